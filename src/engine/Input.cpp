@@ -1,0 +1,18 @@
+#include "engine/Input.h"
+
+namespace cs {
+
+float Input::GetAxis(std::string_view name) const {
+    auto it = axes_.find(name);
+    return it == axes_.end() ? 0.0f : it->second;
+}
+
+std::string_view Input::screenOrientationName() const {
+    switch (orientation_) {
+        case DeviceOrientation::Portrait: return "Portrait";
+        case DeviceOrientation::LandscapeLeft: return "Landscape";
+        default: return "Unknown";
+    }
+}
+
+}  // namespace cs

@@ -1,0 +1,30 @@
+#include "engine/ObjectTable.h"
+
+namespace cs {
+
+ObjectId ObjectTable::add(Object* object) {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    slots_[index].object = object;
+    return {index, slots_[index].generation};
+}
+
+void ObjectTable::remove(ObjectId id) {
+    if (get(id) == nullptr) {
+        return;
+    }
+    Slot& slot = slots_[id.index];
+    slot.object = nullptr;
+    if (++slot.generation == 0) {
+        slot.generation = 1;
+    }
+    free_.push_back(id.index);
+}
+
+}  // namespace cs

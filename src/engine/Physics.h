@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+class btCollisionShape;
+class btDiscreteDynamicsWorld;
+
+namespace cs {
+
+class Rigidbody;
+
+// A collision volume on a game object. A trigger reports entry and exit of bodies and lets them
+// pass; a solid one (with no body of its own) is part of the static world.
+class Collider : public Component {
+public:
+    using Component::Component;
+    bool isTrigger = false;
+    Vec3 center{};
+
+    // The shape scaled by the object's scale; the caller owns it.
+    virtual std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const = 0;
+    Rigidbody* attachedRigidbody() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class BoxCollider : public Behaviour<BoxCollider, Collider> {
+public:
+    using Behaviour::Behaviour;
+    Vec3 size{1, 1, 1};
+    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+};
+
+class SphereCollider : public Behaviour<SphereCollider, Collider> {
+public:
+    using Behaviour::Behaviour;
+    float radius = 0.5f;
+    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+};
+
+// A moving body made of the solid colliders on its own object. Dynamic bodies are moved by the
+// simulation; kinematic ones follow their transform.
+class Rigidbody : public Behaviour<Rigidbody> {
+public:
+    using Behaviour::Behaviour;
+    float mass = 1.0f;
+    bool useGravity = true;
+    Vec3 velocity{};
+    Vec3 angularVelocity{};
+
+    bool isKinematic() const { return kinematic_; }
+    void setKinematic(bool kinematic);
+    bool freezeRotation() const { return freezeRotation_; }
+    void setFreezeRotation(bool freeze);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool kinematic_ = false;
+    bool freezeRotation_ = false;
+};
+
+// The physics world, on Bullet: bodies, static colliders and triggers, stepped at a fixed step.
+class PhysicsWorld {
+public:
+    static constexpr double kFixedStep = 1.0 / 60.0;
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // A collider or body came or went: the Bullet world is rebuilt before the next step.
+    void markDirty() { dirty_ = true; }
+    // Advances by one fixed step and reports trigger entries and exits.
+    void simulate();
+    // Fixed steps owed for `scaledDelta` seconds of game time.
+    int stepsFor(double scaledDelta);
+
+    Vec3 gravity{0, -9.81f, 0};
+    std::uint64_t stepCount() const { return steps_; }
+    btDiscreteDynamicsWorld& bulletWorld();
+
+    void track(Collider& collider);
+    void untrack(Collider& collider);
+    void track(Rigidbody& body);
+    void untrack(Rigidbody& body);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    bool dirty_ = true;
+    double accumulator_ = 0;
+    std::uint64_t steps_ = 0;
+};
+
+}  // namespace cs

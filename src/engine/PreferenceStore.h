@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace cs {
+
+// One stored value: a signed 32-bit integer, a 32-bit float or a text.
+using PreferenceValue = std::variant<std::int32_t, float, std::string>;
+
+using LogFn = std::function<void(std::string line)>;
+
+// Where the preference store keeps its values. A write is durable when it returns true.
+class PreferenceBackend {
+  public:
+    virtual ~PreferenceBackend() = default;
+    // Every stored key, read once when the store opens.
+    virtual std::map<std::string, PreferenceValue> loadAll() = 0;
+    // Commits one key before returning; false when the medium refused the write.
+    virtual bool write(const std::string& key, const PreferenceValue& value) = 0;
+    // A short description for diagnostics ("memory", the file path).
+    virtual std::string describe() const = 0;
+};
+
+std::unique_ptr<PreferenceBackend> makeMemoryBackend();
+// A memory backend that starts with `initial` and describes itself as `description`.
+std::unique_ptr<PreferenceBackend> makeMemoryBackend(std::map<std::string, PreferenceValue> initial,
+                                                     std::string description);
+
+// The save file's name inside the save folder, and the format version it is written in.
+inline constexpr std::string_view kSaveFileName = "progress.db";
+inline constexpr int kSaveFormatVersion = 1;
+
+// The save file in `directory` (created when missing). A file that cannot be opened, is damaged
+// or belongs to a newer format version is moved aside, one line is logged, and the store starts
+// empty. A folder that cannot be written gives a memory backend (one warning line; the save found
+// there, if readable, is its starting content): progress then lasts for this run only. Never
+// throws.
+std::unique_ptr<PreferenceBackend> openSqliteBackend(const std::filesystem::path& directory,
+                                                     const LogFn& log);
+
+// $XDG_DATA_HOME/carstunts, else ~/.local/share/carstunts, else ./carstunts-save.
+std::filesystem::path defaultSaveDirectory();
+
+// The engine's persistent preference store: typed values under case-sensitive keys, read from a
+// cache filled at open, every write committed by the backend before the call returns.
+class PreferenceStore {
+  public:
+    using WriteObserver = std::function<void(const std::string& key, const PreferenceValue&)>;
+
+    PreferenceStore(std::unique_ptr<PreferenceBackend> backend, LogFn log);
+
+    // An integer read of a float returns it rounded up to a whole number (0.0 reads 0, 0.3 and
+    // 1.0 read 1); a text or an absent key reads 0.
+    std::int32_t getInt(const std::string& key) const;
+    // An integer reads as its float value; a text or an absent key reads 0.0.
+    float getFloat(const std::string& key) const;
+    // Only a text reads as itself; anything else reads as the empty text.
+    std::string getString(const std::string& key) const;
+    bool has(const std::string& key) const;
+
+    void setInt(const std::string& key, std::int32_t value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, const std::string& value);
+
+    const std::map<std::string, PreferenceValue>& all() const { return cache_; }
+    void setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
+    // False once the backend refused a write; values then live in memory until writes succeed.
+    bool durable() const { return durable_; }
+    const PreferenceBackend& backend() const { return *backend_; }
+
+  private:
+    void set(const std::string& key, PreferenceValue value);
+    // Writes every key in unsaved_, the newest first; true when none is left.
+    bool persist(const std::string& newest);
+    void noteDurability(bool nowDurable);
+
+    std::unique_ptr<PreferenceBackend> backend_;
+    LogFn log_;
+    std::map<std::string, PreferenceValue> cache_;
+    WriteObserver observer_;
+    // Keys whose latest value the backend has not accepted yet; retried on every write.
+    std::set<std::string> unsaved_;
+    bool durable_ = true;
+};
+
+// "int 12", "float 0.5", "string #FF0000": the form used by `save show` and the transcript.
+std::string describeValue(const PreferenceValue& value);
+
+}  // namespace cs

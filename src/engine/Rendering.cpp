@@ -1,0 +1,73 @@
+#include "engine/Rendering.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace cs {
+
+const ShaderValue* Material::property(std::string_view key) const {
+    auto it = properties.find(key);
+    return it == properties.end() ? nullptr : &it->second;
+}
+
+Mat4 Camera::worldToCameraMatrix() const {
+    // Flip z so the camera's forward (+z) becomes view space's -z.
+    return Mat4::scale({1, 1, -1}) * transform().worldToLocal();
+}
+
+void Camera::OnEnable() { engine().rendering().addCamera(*this); }
+void Camera::OnDisable() { engine().rendering().removeCamera(*this); }
+
+void RenderingSystem::addCamera(Camera& camera) {
+    // Kept in depth order; equal depths keep the order they were enabled in.
+    auto at = std::upper_bound(cameras_.begin(), cameras_.end(), camera.depth,
+                               [](int depth, const Camera* c) { return depth < c->depth; });
+    cameras_.insert(at, &camera);
+}
+
+void RenderingSystem::removeCamera(Camera& camera) { std::erase(cameras_, &camera); }
+
+RenderTexture& RenderingSystem::GetTemporary(int width, int height) {
+    for (std::size_t i = 0; i < pool_.size(); ++i) {
+        if (!used_[i] && pool_[i]->width == width && pool_[i]->height == height) {
+            used_[i] = true;
+            ++inUse_;
+            return *pool_[i];
+        }
+    }
+    pool_.push_back(std::make_unique<RenderTexture>(
+        RenderTexture{width, height, "temporary" + std::to_string(pool_.size())}));
+    used_.push_back(true);
+    ++inUse_;
+    return *pool_.back();
+}
+
+void RenderingSystem::ReleaseTemporary(RenderTexture& texture) {
+    for (std::size_t i = 0; i < pool_.size(); ++i) {
+        if (pool_[i].get() == &texture && used_[i]) {
+            used_[i] = false;
+            --inUse_;
+        }
+    }
+}
+
+void RenderingSystem::render() {
+    ++framesRendered;
+    for (std::size_t c = 0; c < cameras_.size(); ++c) {
+        GameObject& object = cameras_[c]->gameObject();
+        for (std::size_t i = 0; i < object.components().size(); ++i) {
+            Component& component = *object.components()[i];
+            if (!component.hasRenderImageHook() || !component.isActiveAndEnabled()) {
+                continue;
+            }
+            RenderTexture& source = GetTemporary(screenWidth, screenHeight);
+            RenderTexture& destination = GetTemporary(screenWidth, screenHeight);
+            component.OnRenderImage(source, destination);
+            ReleaseTemporary(source);
+            ReleaseTemporary(destination);
+        }
+    }
+}
+
+}  // namespace cs

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace cs {
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(Color, Color) = default;
+};
+
+using ShaderValue = std::variant<float, Vec4, Mat4, std::string>;
+
+// A material: colour, texture offset, a shader with passes, and named shader properties.
+struct Material {
+    std::string name;
+    std::string shader;
+    int passCount = 1;
+    Color color;
+    Vec2 mainTextureOffset;
+    std::map<std::string, ShaderValue, std::less<>> properties;
+
+    void SetFloat(const std::string& key, float v) { properties[key] = v; }
+    void SetVector(const std::string& key, Vec4 v) { properties[key] = v; }
+    void SetMatrix(const std::string& key, const Mat4& m) { properties[key] = m; }
+    void SetTexture(const std::string& key, const std::string& texture) { properties[key] = texture; }
+    const ShaderValue* property(std::string_view key) const;
+};
+
+// An off-screen image a camera's post-render hook reads and writes.
+struct RenderTexture {
+    int width = 0;
+    int height = 0;
+    std::string name;
+};
+
+// Draws a mesh with a material; the desktop renderer reads these.
+class MeshRenderer : public Behaviour<MeshRenderer> {
+public:
+    using Behaviour::Behaviour;
+    std::string mesh = "box";
+    std::shared_ptr<Material> material = std::make_shared<Material>();
+};
+
+class Light : public Behaviour<Light> {
+public:
+    using Behaviour::Behaviour;
+    Color color;
+    float intensity = 1.0f;
+    float range = 10.0f;
+};
+
+class Camera : public Behaviour<Camera> {
+public:
+    using Behaviour::Behaviour;
+    float fieldOfView = 60.0f;
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+    int depth = 0;
+
+    Mat4 projectionMatrix(float aspect) const {
+        return Mat4::perspective(fieldOfView, aspect, nearClip, farClip);
+    }
+    // The camera looks along its local +z; view space looks along -z, as graphics APIs expect.
+    Mat4 worldToCameraMatrix() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// The renderer's global state: screen size, the scene's sky, quality, temporary targets.
+class RenderingSystem {
+public:
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    std::shared_ptr<Material> skybox;
+    int qualityLevel = 3;
+    std::uint64_t framesRendered = 0;
+
+    RenderTexture& GetTemporary(int width, int height);
+    void ReleaseTemporary(RenderTexture& texture);
+    std::size_t temporaryCount() const { return inUse_; }
+    // Runs every enabled camera's post-render hooks (in camera depth order).
+    void render();
+    void addCamera(Camera& camera);
+    void removeCamera(Camera& camera);
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+
+private:
+    std::vector<Camera*> cameras_;
+    std::vector<std::unique_ptr<RenderTexture>> pool_;
+    std::vector<bool> used_;
+    std::size_t inUse_ = 0;
+};
+
+}  // namespace cs

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cs {
+
+// What the run did, one event a line: the record that headless runs print and scripts check.
+enum class TranscriptKind { Scene, Log, Store, Call, Script };
+
+struct TranscriptEntry {
+    double time = 0.0;  // real (unscaled) seconds since the run started
+    TranscriptKind kind = TranscriptKind::Log;
+    std::string text;
+};
+
+std::string_view transcriptKindName(TranscriptKind kind);
+
+class Transcript {
+public:
+    using Clock = std::function<double()>;
+
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    // Every entry is also printed here as it happens; nullptr prints nothing.
+    void setEcho(std::ostream* out) { echo_ = out; }
+
+    void record(TranscriptKind kind, std::string text);
+    void log(std::string text) { record(TranscriptKind::Log, std::move(text)); }
+    void call(std::string text) { record(TranscriptKind::Call, std::move(text)); }
+
+    // Entries since the last mark (or since the start); older ones are dropped.
+    const std::vector<TranscriptEntry>& entries() const { return entries_; }
+    void mark() { entries_.clear(); }
+    bool containsSinceMark(TranscriptKind kind, std::string_view text) const;
+
+    static std::string format(const TranscriptEntry& entry);
+
+private:
+    Clock clock_;
+    std::ostream* echo_ = nullptr;
+    std::vector<TranscriptEntry> entries_;
+};
+
+}  // namespace cs

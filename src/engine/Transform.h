@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Math.h"
+
+namespace cs {
+
+class GameObject;
+
+// Position, rotation and scale of a game object, relative to its parent's transform.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; touch(); }
+    void setLocalRotation(Quat r) { localRotation_ = r; touch(); }
+    void setLocalScale(Vec3 s) { localScale_ = s; touch(); }
+
+    Vec3 position() const { return localToWorld().transformPoint({}); }
+    Quat rotation() const;
+    void setPosition(Vec3 world);
+    void setRotation(Quat world);
+    void rotate(Vec3 axis, float degrees);  // about a local axis
+    void translate(Vec3 delta) { setPosition(position() + delta); }
+
+    Mat4 localMatrix() const { return Mat4::trs(localPosition_, localRotation_, localScale_); }
+    Mat4 localToWorld() const;
+    Mat4 worldToLocal() const { return localToWorld().inverse(); }
+    Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
+
+    // Grows on every change of this transform; physics uses it to notice scripted moves.
+    std::uint64_t version() const { return version_; }
+
+private:
+    friend class GameObject;
+    void touch() { ++version_; }
+
+    GameObject* owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace cs

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Transcript.h"
+#include "platform/AdMob.h"
+#include "platform/sandbox/SandboxAdScreen.h"
+#include "platform/sandbox/SandboxNotifier.h"
+
+namespace cs {
+
+class SandboxBanner : public BannerPlacement {
+public:
+    SandboxBanner(Transcript& transcript, std::string name)
+        : transcript_(transcript), name_(std::move(name)) {}
+
+    void load() override;
+    void hide() override;
+
+    bool shown() const { return shown_; }
+
+private:
+    Transcript& transcript_;
+    std::string name_;
+    bool shown_ = false;
+};
+
+// What the interstitial and the rewarded placement share: a loaded ad the script provides,
+// shown at most once, and the loaded / failed-to-load notifications.
+class SandboxFullScreenAd {
+public:
+    SandboxFullScreenAd(Transcript& transcript, SandboxNotifier& notifier, SandboxAdScreen& screen,
+                        std::string kind);
+
+    // Records `admob.KIND.show` and puts the ad on screen, or records
+    // `admob.KIND.show (nothing loaded)`.
+    void showIfLoaded(SandboxAdScreen::Finish finish);
+    void load();
+    void reportLoaded();
+    void reportFailedToLoad();
+
+    bool loaded() const { return loaded_; }
+    std::function<void()> onLoaded;
+    std::function<void()> onFailedToLoad;
+
+private:
+    void notify(std::function<void()> SandboxFullScreenAd::*handler);
+
+    Transcript& transcript_;
+    SandboxNotifier& notifier_;
+    SandboxAdScreen& screen_;
+    std::string kind_;
+    bool loaded_ = false;
+};
+
+class SandboxInterstitial : public InterstitialPlacement {
+public:
+    SandboxInterstitial(Transcript& transcript, SandboxNotifier& notifier, SandboxAdScreen& screen)
+        : ad_(transcript, notifier, screen, "interstitial") {}
+
+    void showIfLoaded() override { ad_.showIfLoaded([](AdEnding) {}); }
+    void load() override { ad_.load(); }
+    void setLoadedHandler(std::function<void()> handler) override;
+    void setFailedToLoadHandler(std::function<void()> handler) override;
+
+    SandboxFullScreenAd& ad() { return ad_; }
+
+private:
+    SandboxFullScreenAd ad_;
+};
+
+class SandboxRewarded : public RewardedPlacement {
+public:
+    SandboxRewarded(Transcript& transcript, SandboxNotifier& notifier, SandboxAdScreen& screen)
+        : notifier_(notifier), ad_(transcript, notifier, screen, "rewarded") {}
+
+    // Watched to its end, the video reports its reward.
+    void showIfLoaded() override;
+    void load() override { ad_.load(); }
+    void setLoadedHandler(std::function<void()> handler) override;
+    void setFailedToLoadHandler(std::function<void()> handler) override;
+    void setRewardEarnedHandler(std::function<void()> handler) override;
+
+    void reportRewardEarned();
+    SandboxFullScreenAd& ad() { return ad_; }
+
+private:
+    SandboxNotifier& notifier_;
+    SandboxFullScreenAd ad_;
+    std::function<void()> onRewardEarned_;
+};
+
+}  // namespace cs

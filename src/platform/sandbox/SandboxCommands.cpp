@@ -1,0 +1,151 @@
+// The scenario commands that decide what the sandbox services answer.
+#include <functional>
+#include <string_view>
+
+#include "platform/sandbox/SandboxPlatform.h"
+
+namespace cs {
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+// A command's words; a word with '|' accepts any of its alternatives.
+struct CommandForm {
+    std::string_view usage;
+    std::function<void(const Words&)> run;
+};
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            return parts;
+        }
+        start = end + 1;
+    }
+}
+
+// How many leading words fit the form; the form matches when all of them do.
+std::size_t fittingWords(std::string_view usage, const Words& words, bool& matches) {
+    const std::vector<std::string_view> pattern = split(usage, ' ');
+    std::size_t fitting = 0;
+    while (fitting < pattern.size() && fitting < words.size()) {
+        bool fits = false;
+        for (std::string_view choice : split(pattern[fitting], '|')) {
+            fits = fits || choice == words[fitting];
+        }
+        if (!fits) {
+            break;
+        }
+        ++fitting;
+    }
+    matches = fitting == pattern.size() && fitting == words.size();
+    return fitting;
+}
+
+std::string joined(const Words& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        text += (text.empty() ? "" : " ") + word;
+    }
+    return text;
+}
+
+RewardedEvent rewardedEvent(const std::string& word) {
+    if (word == "loaded") {
+        return RewardedEvent::Loaded;
+    }
+    return word == "failed" ? RewardedEvent::FailedToLoad : RewardedEvent::RewardEarned;
+}
+
+AdEnding adEnding(const std::string& word) {
+    if (word == "watched") {
+        return AdEnding::Watched;
+    }
+    return word == "skipped" ? AdEnding::Skipped : AdEnding::Failed;
+}
+
+GamesAppState gamesAppState(const std::string& word) {
+    if (word == "yes") {
+        return GamesAppState::Installed;
+    }
+    return word == "no" ? GamesAppState::NotInstalled : GamesAppState::QueryFails;
+}
+
+DialogAnswer dialogAnswer(const std::string& word) {
+    if (word == "yes") {
+        return DialogAnswer::Yes;
+    }
+    return word == "no" ? DialogAnswer::No : DialogAnswer::Other;
+}
+
+ReviewOutcome reviewOutcome(const std::string& word) {
+    if (word == "ok") {
+        return ReviewOutcome::Ok;
+    }
+    return word == "request-error" ? ReviewOutcome::RequestError : ReviewOutcome::LaunchError;
+}
+
+std::vector<CommandForm> commandForms(SandboxPlatform& p) {
+    return {
+        {"ads admob interstitial loaded|failed",
+         [&p](const Words& w) { p.adMob().interstitialReports(w[3] == "loaded"); }},
+        {"ads admob rewarded loaded|failed|earned",
+         [&p](const Words& w) { p.adMob().rewardedReports(rewardedEvent(w[3])); }},
+        {"ads orbis supported yes|no",
+         [&p](const Words& w) { p.orbisAds().setSupported(w[3] == "yes"); }},
+        {"ads orbis ready default|rewardedVideo yes|no",
+         [&p](const Words& w) { p.orbisAds().setReady(w[3], w[4] == "yes"); }},
+        {"ads startapp fill yes|no", [&p](const Words& w) { p.startApp().setFill(w[3] == "yes"); }},
+        {"ads finish watched|skipped|failed",
+         [&p](const Words& w) { p.screen().finish(adEnding(w[2])); }},
+        {"gpg signin ok|fail",
+         [&p](const Words& w) { p.gamesService().setSignInSucceeds(w[2] == "ok"); }},
+        {"gpg signout", [&p](const Words&) { p.gamesService().signOut(); }},
+        {"gpg installed yes|no|error",
+         [&p](const Words& w) { p.packageQuery().setGamesApp(gamesAppState(w[2])); }},
+        {"gpg reports ok|fail",
+         [&p](const Words& w) { p.gamesService().setReportsSucceed(w[2] == "ok"); }},
+        {"dialog yes|no|other",
+         [&p](const Words& w) { p.nativeDialog().answer(dialogAnswer(w[1])); }},
+        {"review ok|request-error|launch-error",
+         [&p](const Words& w) { p.inAppReview().setOutcome(reviewOutcome(w[1])); }},
+    };
+}
+
+}  // namespace
+
+bool SandboxPlatform::command(const std::vector<std::string>& words, std::string& error) {
+    if (words.empty()) {
+        error = "empty command";
+        return false;
+    }
+    std::size_t best = 0;
+    std::string expected;
+    for (const CommandForm& form : commandForms(*this)) {
+        bool matches = false;
+        const std::size_t fitting = fittingWords(form.usage, words, matches);
+        if (matches) {
+            form.run(words);
+            return true;
+        }
+        if (fitting > best) {
+            best = fitting;
+            expected = "'" + std::string(form.usage) + "'";
+        } else if (fitting == best && fitting > 0) {
+            expected += " or '" + std::string(form.usage) + "'";
+        }
+    }
+    if (best == 0) {
+        error = "unknown command '" + words[0] + "' (expected ads, gpg, dialog or review)";
+    } else {
+        error = "expected " + expected + ", got '" + joined(words) + "'";
+    }
+    return false;
+}
+
+}  // namespace cs

@@ -1,0 +1,9 @@
+#include "progress/ProgramValues.h"
+
+#include "engine/Engine.h"
+
+namespace cs {
+
+ProgramValues& programValues(Engine& engine) { return engine.global<ProgramValues>(); }
+
+}  // namespace cs

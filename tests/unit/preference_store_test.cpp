@@ -1,0 +1,248 @@
+#include "engine/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cs {
+namespace {
+
+// A backend whose writes can be refused, to play a full disk or a folder turned read-only.
+struct FakeMedium {
+    std::map<std::string, PreferenceValue> stored;
+    std::vector<std::string> writes;
+    int loads = 0;
+    bool refuseAll = false;
+    std::optional<std::string> refuseKey;  // refused even when the others are accepted
+};
+
+class FakeBackend final : public PreferenceBackend {
+  public:
+    explicit FakeBackend(std::shared_ptr<FakeMedium> medium) : medium_(std::move(medium)) {}
+
+    std::map<std::string, PreferenceValue> loadAll() override {
+        ++medium_->loads;
+        return medium_->stored;
+    }
+    bool write(const std::string& key, const PreferenceValue& value) override {
+        medium_->writes.push_back(key);
+        if (medium_->refuseAll || medium_->refuseKey == key) {
+            return false;
+        }
+        medium_->stored[key] = value;
+        return true;
+    }
+    std::string describe() const override { return "fake medium"; }
+
+  private:
+    std::shared_ptr<FakeMedium> medium_;
+};
+
+class PreferenceStoreTest : public ::testing::Test {
+  protected:
+    PreferenceStore& store() {
+        if (!store_) {
+            store_.emplace(std::make_unique<FakeBackend>(medium_),
+                           [this](std::string line) { lines_.push_back(std::move(line)); });
+        }
+        return *store_;
+    }
+
+    std::shared_ptr<FakeMedium> medium_ = std::make_shared<FakeMedium>();
+    std::vector<std::string> lines_;
+    std::optional<PreferenceStore> store_;
+};
+
+TEST_F(PreferenceStoreTest, ReadsEachTypeAndTheZeroOfAbsentKeys) {
+    medium_->stored = {{"earn", 120}, {"Sound", 0.25f}, {"Color", std::string("#FF0000")}};
+
+    EXPECT_EQ(store().getInt("earn"), 120);
+    EXPECT_EQ(store().getFloat("Sound"), 0.25f);
+    EXPECT_EQ(store().getString("Color"), "#FF0000");
+    EXPECT_EQ(store().getFloat("earn"), 120.0f);
+    EXPECT_EQ(store().getInt("Color"), 0);
+    EXPECT_EQ(store().getFloat("Color"), 0.0f);
+    EXPECT_EQ(store().getString("earn"), "");
+    EXPECT_EQ(store().getString("Sound"), "");
+
+    EXPECT_FALSE(store().has("missing"));
+    EXPECT_EQ(store().getInt("missing"), 0);
+    EXPECT_EQ(store().getFloat("missing"), 0.0f);
+    EXPECT_EQ(store().getString("missing"), "");
+    EXPECT_FALSE(store().has("EARN")) << "keys are case-sensitive";
+    EXPECT_EQ(medium_->loads, 1) << "reads come from the cache filled at open";
+}
+
+TEST_F(PreferenceStoreTest, FloatReadsAsIntRoundedUp) {
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        float stored;
+        std::int32_t read;
+    } cases[] = {
+        {0.0f, 0},
+        {0.3f, 1},
+        {0.5f, 1},
+        {1.0f, 1},
+        {2.0f, 2},
+        {-0.5f, 0},
+        {-1.5f, -1},
+        {1e-30f, 1},
+        {std::nanf(""), 0},
+        {1e30f, kMax},
+        {-1e30f, kMin},
+        {std::numeric_limits<float>::infinity(), kMax},
+        {-std::numeric_limits<float>::infinity(), kMin},
+        {2147483520.0f, 2147483520},  // the largest float below 2^31
+        {-2147483648.0f, kMin},
+    };
+    for (const auto& c : cases) {
+        store().setFloat("Sound", c.stored);
+        EXPECT_EQ(store().getInt("Sound"), c.read) << "stored float " << c.stored;
+    }
+}
+
+TEST_F(PreferenceStoreTest, LastWriteWinsWhenAKeyChangesType) {
+    store().setInt("Sound", 1);
+    store().setString("Sound", "loud");
+    store().setFloat("Sound", 0.5f);
+
+    EXPECT_EQ(store().getFloat("Sound"), 0.5f);
+    EXPECT_EQ(store().getString("Sound"), "");
+    EXPECT_EQ(medium_->stored.at("Sound"), PreferenceValue(0.5f));
+}
+
+TEST_F(PreferenceStoreTest, ObserverRunsAfterTheBackendHasTheWrite) {
+    std::vector<std::string> seen;
+    store().setWriteObserver([&](const std::string& key, const PreferenceValue& value) {
+        seen.push_back(key + " " + describeValue(value) +
+                       " stored=" + std::to_string(medium_->stored.count(key)));
+    });
+    store().setInt("earn", 5);
+    store().setString("", "empty key");
+
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"earn int 5 stored=1", " string empty key stored=1"}));
+}
+
+TEST_F(PreferenceStoreTest, RefusedWritesStayInMemoryAndAreRetriedWhenWritingWorksAgain) {
+    medium_->refuseAll = true;
+    store().setInt("earn", 10);
+    store().setInt("Score", 7);
+    store().setInt("earn", 30);
+
+    EXPECT_FALSE(store().durable());
+    EXPECT_EQ(store().getInt("earn"), 30);
+    EXPECT_EQ(store().getInt("Score"), 7);
+    ASSERT_EQ(lines_.size(), 1u) << "one warning, not one per write";
+    EXPECT_NE(lines_[0].find("warning"), std::string::npos) << lines_[0];
+
+    medium_->refuseAll = false;
+    store().setString("Color", "#00FF00");
+
+    EXPECT_TRUE(store().durable());
+    const std::map<std::string, PreferenceValue> expected = {
+        {"earn", 30}, {"Score", 7}, {"Color", std::string("#00FF00")}};
+    EXPECT_EQ(medium_->stored, expected);
+    ASSERT_EQ(lines_.size(), 2u);
+    EXPECT_NE(lines_[1].find("resumed"), std::string::npos) << lines_[1];
+
+    medium_->writes.clear();
+    store().setInt("earn", 31);
+    EXPECT_EQ(medium_->writes, std::vector<std::string>{"earn"}) << "saved keys are not rewritten";
+}
+
+TEST_F(PreferenceStoreTest, StaysNotDurableWhileAnyRefusedKeyIsStillUnsaved) {
+    medium_->refuseAll = true;
+    store().setInt("a", 1);
+    store().setInt("b", 2);
+    medium_->refuseAll = false;
+    medium_->refuseKey = "a";
+
+    store().setInt("c", 3);
+    EXPECT_FALSE(store().durable());
+    EXPECT_EQ(medium_->stored.count("a"), 0u);
+    EXPECT_EQ(lines_.size(), 1u) << "no 'resumed' line while a key is still unsaved";
+
+    medium_->refuseKey.reset();
+    store().setInt("d", 4);
+    EXPECT_TRUE(store().durable());
+    EXPECT_EQ(medium_->stored.size(), 4u);
+    EXPECT_EQ(medium_->stored.at("a"), PreferenceValue(1));
+}
+
+TEST(DescribeValue, UsesTheShortestTextThatReadsBack) {
+    const struct {
+        PreferenceValue value;
+        const char* text;
+    } cases[] = {
+        {12, "int 12"},
+        {-7, "int -7"},
+        {0.5f, "float 0.5"},
+        {0.1f, "float 0.1"},
+        {0.3f, "float 0.3"},
+        {16777216.0f, "float 16777216"},
+        {1e30f, "float 1e+30"},
+        {std::string("#FF0000"), "string #FF0000"},
+        {std::string(), "string "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(describeValue(c.value), c.text);
+    }
+}
+
+// Sets or clears environment variables for one test and puts them back after it.
+class EnvironmentGuard {
+  public:
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~EnvironmentGuard() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) {
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                unsetenv(it->first.c_str());
+            }
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(DefaultSaveDirectory, FollowsXdgThenHomeThenTheWorkingFolder) {
+    const struct {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/data", "/home/p", "/data/carstunts"},
+        {"relative/data", "/home/p", "/home/p/.local/share/carstunts"},
+        {"", "/home/p", "/home/p/.local/share/carstunts"},
+        {nullptr, "/home/p", "/home/p/.local/share/carstunts"},
+        {nullptr, nullptr, "./carstunts-save"},
+    };
+    for (const auto& c : cases) {
+        EnvironmentGuard environment;
+        environment.set("XDG_DATA_HOME", c.xdg);
+        environment.set("HOME", c.home);
+        EXPECT_EQ(defaultSaveDirectory(), std::filesystem::path(c.expected))
+            << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+}  // namespace
+}  // namespace cs
