@@ -168,10 +168,15 @@ void SceneManager::buildScene(int index) {
     ++engine_.deferLifecycle_;
     entry.builder(*active_);
     --engine_.deferLifecycle_;
-    for (std::size_t i = 0; i < active_->roots().size(); ++i) {
-        GameObject& root = *active_->roots()[i];
-        if (root.activeSelf()) {
-            Lifecycle::activate(root);
+    // Waking may move roots away (a manager kept alive across scenes): walk a snapshot.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(active_->roots().size());
+    for (const auto& root : active_->roots()) {
+        roots.emplace_back(root.get());
+    }
+    for (const Ref<GameObject>& root : roots) {
+        if (root && root->activeSelf()) {
+            Lifecycle::activate(*root);
         }
     }
 }

@@ -17,6 +17,24 @@ bool Button::click() {
     return true;
 }
 
+bool Button::pointerDown() {
+    if (!pressable()) {
+        return false;
+    }
+    held_ = true;
+    onPointerDown.invoke();
+    return true;
+}
+
+bool Button::pointerUp() {
+    if (!held_) {
+        return false;
+    }
+    held_ = false;
+    onPointerUp.invoke();
+    return true;
+}
+
 float Slider::clamp(float v) const {
     if (std::isnan(v)) {
         return minValue;

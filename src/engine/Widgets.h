@@ -54,9 +54,19 @@ public:
     bool interactable = true;
     std::string label;
     Event<> onClick;
+    // Held buttons (the race's pedals) listen to the finger going down and coming up.
+    Event<> onPointerDown;
+    Event<> onPointerUp;
     // A click by the player; false (nothing happens) when the button cannot be pressed.
     bool click();
+    bool pointerDown();
+    // The finger leaves: reported to a held button even if it became unpressable meanwhile.
+    bool pointerUp();
+    bool held() const { return held_; }
     bool pressable() const { return interactable && isActiveAndEnabled(); }
+
+private:
+    bool held_ = false;
 };
 
 // A slider from minValue to maxValue (0..1 unless set); a change raises onValueChanged.

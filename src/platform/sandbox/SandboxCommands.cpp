@@ -13,7 +13,7 @@ using Words = std::vector<std::string>;
 // A command's words; a word with '|' accepts any of its alternatives.
 struct CommandForm {
     std::string_view usage;
-    std::function<void(const Words&)> run;
+    void (*run)(SandboxPlatform&, const Words&);
 };
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
@@ -90,48 +90,47 @@ ReviewOutcome reviewOutcome(const std::string& word) {
     return word == "request-error" ? ReviewOutcome::RequestError : ReviewOutcome::LaunchError;
 }
 
-std::vector<CommandForm> commandForms(SandboxPlatform& p) {
-    return {
+const std::vector<CommandForm>& commandForms() {
+    static const std::vector<CommandForm> forms{
         {"ads admob interstitial loaded|failed",
-         [&p](const Words& w) { p.adMob().interstitialReports(w[3] == "loaded"); }},
+         [](SandboxPlatform& p, const Words& w) { p.adMob().interstitialReports(w[3] == "loaded"); }},
         {"ads admob rewarded loaded|failed|earned",
-         [&p](const Words& w) { p.adMob().rewardedReports(rewardedEvent(w[3])); }},
+         [](SandboxPlatform& p, const Words& w) { p.adMob().rewardedReports(rewardedEvent(w[3])); }},
         {"ads orbis supported yes|no",
-         [&p](const Words& w) { p.orbisAds().setSupported(w[3] == "yes"); }},
+         [](SandboxPlatform& p, const Words& w) { p.orbisAds().setSupported(w[3] == "yes"); }},
         {"ads orbis ready default|rewardedVideo yes|no",
-         [&p](const Words& w) { p.orbisAds().setReady(w[3], w[4] == "yes"); }},
-        {"ads startapp fill yes|no", [&p](const Words& w) { p.startApp().setFill(w[3] == "yes"); }},
+         [](SandboxPlatform& p, const Words& w) { p.orbisAds().setReady(w[3], w[4] == "yes"); }},
+        {"ads startapp fill yes|no", [](SandboxPlatform& p, const Words& w) { p.startApp().setFill(w[3] == "yes"); }},
         {"ads finish watched|skipped|failed",
-         [&p](const Words& w) { p.screen().finish(adEnding(w[2])); }},
+         [](SandboxPlatform& p, const Words& w) { p.screen().finish(adEnding(w[2])); }},
         {"gpg signin ok|fail",
-         [&p](const Words& w) { p.gamesService().setSignInSucceeds(w[2] == "ok"); }},
-        {"gpg signout", [&p](const Words&) { p.gamesService().signOut(); }},
+         [](SandboxPlatform& p, const Words& w) { p.gamesService().setSignInSucceeds(w[2] == "ok"); }},
+        {"gpg signout", [](SandboxPlatform& p, const Words&) { p.gamesService().signOut(); }},
         {"gpg installed yes|no|error",
-         [&p](const Words& w) { p.packageQuery().setGamesApp(gamesAppState(w[2])); }},
+         [](SandboxPlatform& p, const Words& w) { p.packageQuery().setGamesApp(gamesAppState(w[2])); }},
         {"gpg reports ok|fail",
-         [&p](const Words& w) { p.gamesService().setReportsSucceed(w[2] == "ok"); }},
+         [](SandboxPlatform& p, const Words& w) { p.gamesService().setReportsSucceed(w[2] == "ok"); }},
         {"dialog yes|no|other",
-         [&p](const Words& w) { p.nativeDialog().answer(dialogAnswer(w[1])); }},
+         [](SandboxPlatform& p, const Words& w) { p.nativeDialog().answer(dialogAnswer(w[1])); }},
         {"review ok|request-error|launch-error",
-         [&p](const Words& w) { p.inAppReview().setOutcome(reviewOutcome(w[1])); }},
+         [](SandboxPlatform& p, const Words& w) { p.inAppReview().setOutcome(reviewOutcome(w[1])); }},
     };
+    return forms;
 }
 
-}  // namespace
-
-bool SandboxPlatform::command(const std::vector<std::string>& words, std::string& error) {
+// The form `words` match, or null with a one-line `error`.
+const CommandForm* matchingForm(const Words& words, std::string& error) {
     if (words.empty()) {
         error = "empty command";
-        return false;
+        return nullptr;
     }
     std::size_t best = 0;
     std::string expected;
-    for (const CommandForm& form : commandForms(*this)) {
+    for (const CommandForm& form : commandForms()) {
         bool matches = false;
         const std::size_t fitting = fittingWords(form.usage, words, matches);
         if (matches) {
-            form.run(words);
-            return true;
+            return &form;
         }
         if (fitting > best) {
             best = fitting;
@@ -145,7 +144,21 @@ bool SandboxPlatform::command(const std::vector<std::string>& words, std::string
     } else {
         error = "expected " + expected + ", got '" + joined(words) + "'";
     }
-    return false;
+    return nullptr;
+}
+
+}  // namespace
+
+bool SandboxPlatform::isCommand(const std::vector<std::string>& words, std::string& error) {
+    return matchingForm(words, error) != nullptr;
+}
+
+bool SandboxPlatform::command(const std::vector<std::string>& words, std::string& error) {
+    const CommandForm* form = matchingForm(words, error);
+    if (form != nullptr) {
+        form->run(*this, words);
+    }
+    return form != nullptr;
 }
 
 }  // namespace cs

@@ -43,6 +43,8 @@ public:
     //   review ok|request-error|launch-error
     // False, with a one-line `error`, for anything else.
     bool command(const std::vector<std::string>& words, std::string& error);
+    // Whether `words` are such a command, without acting on them.
+    static bool isCommand(const std::vector<std::string>& words, std::string& error);
 
     SandboxAdScreen& screen() { return screen_; }
     SandboxAdMob& adMob() { return adMob_; }

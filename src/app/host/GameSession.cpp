@@ -1,0 +1,75 @@
+#include "app/host/GameSession.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/PlatformAccess.h"
+#include "scenes/Scenes.h"
+
+namespace cs {
+
+namespace {
+
+std::filesystem::path shippedConfigFile() {
+    return std::filesystem::path(CARSTUNTS_SOURCE_DIR) / "config" / "game.json";
+}
+
+GameConfig readConfig(const SessionOptions& options, const LogFn& log) {
+    if (options.configFile) {
+        return loadGameConfig(*options.configFile, log);
+    }
+    std::error_code error;
+    if (std::filesystem::exists(shippedConfigFile(), error)) {
+        return loadGameConfig(shippedConfigFile(), log);
+    }
+    return defaultGameConfig();
+}
+
+std::unique_ptr<PreferenceBackend> openSave(const SessionOptions& options, const LogFn& log) {
+    if (options.memorySave) {
+        return makeMemoryBackend();
+    }
+    return openSqliteBackend(options.saveDirectory.value_or(defaultSaveDirectory()), log);
+}
+
+}  // namespace
+
+GameSession::GameSession(SessionOptions options) {
+    // What opening the save and the configuration has to say goes to the run's transcript, which
+    // exists only once the engine does.
+    std::vector<std::string> early;
+    const LogFn keep = [&early](std::string line) { early.push_back(std::move(line)); };
+
+    EngineOptions engineOptions;
+    engineOptions.framesPerSecond = options.framesPerSecond;
+    engineOptions.seed = options.seed;
+    engineOptions.saveBackend = openSave(options, keep);
+    engineOptions.dataPath = options.saveDirectory.value_or(defaultSaveDirectory());
+    engineOptions.echo = options.echo;
+    config_ = readConfig(options, keep);
+
+    engine_ = std::make_unique<Engine>(std::move(engineOptions));
+    for (std::string& line : early) {
+        engine_->log(std::move(line));
+    }
+    platform_ = std::make_unique<SandboxPlatform>(engine_->transcript(), engine_->mainThread(),
+                                                  config_);
+    services_.emplace(platform_->services());
+    linkPlatform(*engine_, *services_, config_);
+    registerGameScenes(engine_->scenes());
+}
+
+GameSession::~GameSession() {
+    // The scenes' components may call the services while they are torn down.
+    engine_.reset();
+    platform_.reset();
+}
+
+void GameSession::boot() { engine_->scenes().LoadScene(0); }
+
+bool GameSession::frame() {
+    engine_->step();
+    return !quit();
+}
+
+}  // namespace cs

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+#include "engine/Engine.h"
+#include "platform/GameConfig.h"
+#include "platform/sandbox/SandboxPlatform.h"
+
+namespace cs {
+
+struct SessionOptions {
+    double framesPerSecond = 60.0;
+    std::uint64_t seed = 0;
+    // The save folder; nothing means the default one (defaultSaveDirectory).
+    std::optional<std::filesystem::path> saveDirectory;
+    // Keep progress in memory only (tests that must not touch a disk).
+    bool memorySave = false;
+    // Account configuration; nothing means config/game.json of the game's source folder, or the
+    // built-in placeholders when that is missing.
+    std::optional<std::filesystem::path> configFile;
+    std::ostream* echo = nullptr;
+};
+
+// One game as the host runs it: the engine with the game's scenes, the sandboxed outside
+// services and the configuration.
+class GameSession {
+public:
+    explicit GameSession(SessionOptions options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Engine& engine() { return *engine_; }
+    SandboxPlatform& platform() { return *platform_; }
+    const GameConfig& config() const { return config_; }
+
+    // Asks for the boot scene; it is built at the end of the next frame.
+    void boot();
+    // One frame; false once the game has quit.
+    bool frame();
+    bool quit() const { return engine_->app().quitRequested(); }
+
+private:
+    GameConfig config_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<SandboxPlatform> platform_;
+    std::optional<PlatformServices> services_;
+};
+
+}  // namespace cs

@@ -1,0 +1,213 @@
+#include "app/host/ScriptParser.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "app/host/ScriptValues.h"
+#include "engine/DeviceClock.h"
+#include "platform/sandbox/SandboxPlatform.h"
+
+namespace cs {
+
+std::optional<Words> splitScriptLine(std::string_view line, std::string& error) {
+    Words words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            const std::size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) {
+                error = "unclosed quote";
+                return std::nullopt;
+            }
+            words.emplace_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+        } else {
+            std::size_t end = i;
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t' &&
+                   line[end] != '\r' && line[end] != '"') {
+                ++end;
+            }
+            words.emplace_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return words;
+}
+
+namespace {
+
+using Check = std::function<std::string(const Words&)>;
+
+struct Form {
+    std::size_t minArgs;
+    std::size_t maxArgs;
+    const char* usage;
+    Check check;  // the arguments' values, once their count is right
+};
+
+std::string needNumber(const std::string& word, const char* what) {
+    return parseNumber(word) ? "" : std::string(what) + " must be a number, got '" + word + "'";
+}
+
+std::string needCount(const std::string& word, const char* what) {
+    const auto n = parseInteger(word);
+    return n && *n >= 0 ? "" : std::string(what) + " must be a whole number ≥ 0, got '" + word + "'";
+}
+
+std::string needOneOf(const std::string& word, std::initializer_list<const char*> choices) {
+    std::string list;
+    for (const char* choice : choices) {
+        if (word == choice) {
+            return "";
+        }
+        list += (list.empty() ? "" : "|") + std::string(choice);
+    }
+    return "expected " + list + ", got '" + word + "'";
+}
+
+std::string checkWaitMax(const Words& w) {
+    return w.size() > 2 ? needNumber(w[2], "MAX_SECONDS") : "";
+}
+
+std::string checkStore(const Words& w) {
+    if (std::string e = needOneOf(w[2], {"int", "float", "string"}); !e.empty()) {
+        return e;
+    }
+    return parseStoreValue(w[2], w[3]) ? "" : "'" + w[3] + "' is not a " + w[2] + " value";
+}
+
+std::string checkExpect(const Words& w);
+
+std::string checkService(const Words& w) {
+    std::string error;
+    return SandboxPlatform::isCommand(w, error) ? "" : error;
+}
+
+const std::map<std::string, Form, std::less<>>& commandForms() {
+    static const std::map<std::string, Form, std::less<>> forms{
+        {"wait", {1, 1, "wait SECONDS", [](const Words& w) { return needNumber(w[1], "SECONDS"); }}},
+        {"frames", {1, 1, "frames N", [](const Words& w) { return needCount(w[1], "N"); }}},
+        {"until-scene", {1, 2, "until-scene NAME [MAX_SECONDS]", checkWaitMax}},
+        {"wait-for", {1, 2, "wait-for NAME [MAX_SECONDS]", checkWaitMax}},
+        {"store", {3, 3, "store KEY int|float|string VALUE", checkStore}},
+        {"clock",
+         {1, 1, "clock YYYY-MM-DDTHH:MM:SS",
+          [](const Words& w) {
+              return parseLocalDateTime(w[1]) ? "" : "'" + w[1] + "' is not a local date and time";
+          }}},
+        {"seed", {1, 1, "seed N", [](const Words& w) { return needCount(w[1], "N"); }}},
+        {"load", {1, 1, "load SCENE", nullptr}},
+        {"press", {1, 1, "press NAME", nullptr}},
+        {"down", {1, 1, "down NAME", nullptr}},
+        {"up", {1, 1, "up NAME", nullptr}},
+        {"slide", {2, 2, "slide NAME VALUE", [](const Words& w) { return needNumber(w[2], "VALUE"); }}},
+        {"type", {2, 2, "type NAME TEXT", nullptr}},
+        {"swipe", {1, 1, "swipe DX", [](const Words& w) { return needNumber(w[1], "DX"); }}},
+        {"twofinger",
+         {1, 1, "twofinger MOUSE_X", [](const Words& w) { return needNumber(w[1], "MOUSE_X"); }}},
+        {"tilt", {1, 1, "tilt X", [](const Words& w) { return needNumber(w[1], "X"); }}},
+        {"throttle", {1, 1, "throttle V", [](const Words& w) { return needNumber(w[1], "V"); }}},
+        {"steer", {1, 1, "steer V", [](const Words& w) { return needNumber(w[1], "V"); }}},
+        {"touch", {1, 1, "touch NAME|tag:TAG", nullptr}},
+        {"orientation",
+         {1, 1, "orientation portrait|landscape|flat",
+          [](const Words& w) { return needOneOf(w[1], {"portrait", "landscape", "flat"}); }}},
+        {"ads", {2, 4, "ads ...", checkService}},
+        {"gpg", {1, 2, "gpg ...", checkService}},
+        {"dialog", {1, 1, "dialog yes|no", checkService}},
+        {"review", {1, 1, "review ok|request-error|launch-error", checkService}},
+        {"expect", {1, 3, "expect WHAT ...", checkExpect}},
+        {"mark", {0, 0, "mark", nullptr}},
+        {"dump", {0, 0, "dump", nullptr}},
+    };
+    return forms;
+}
+
+// expect WHAT and how many words follow it.
+const std::map<std::string, Form, std::less<>>& expectForms() {
+    static const std::map<std::string, Form, std::less<>> forms{
+        {"scene", {1, 1, "expect scene NAME", nullptr}},
+        {"active", {1, 1, "expect active NAME", nullptr}},
+        {"inactive", {1, 1, "expect inactive NAME", nullptr}},
+        {"interactable",
+         {2, 2, "expect interactable NAME yes|no",
+          [](const Words& w) { return needOneOf(w[3], {"yes", "no"}); }}},
+        {"text", {2, 2, "expect text NAME TEXT", nullptr}},
+        {"fill", {2, 2, "expect fill NAME VALUE", [](const Words& w) { return needNumber(w[3], "VALUE"); }}},
+        {"store", {2, 2, "expect store KEY VALUE|absent", nullptr}},
+        {"timescale",
+         {1, 1, "expect timescale VALUE", [](const Words& w) { return needNumber(w[2], "VALUE"); }}},
+        {"log", {1, 1, "expect log TEXT", nullptr}},
+        {"no-log", {1, 1, "expect no-log TEXT", nullptr}},
+        {"call", {1, 1, "expect call TEXT", nullptr}},
+        {"no-call", {1, 1, "expect no-call TEXT", nullptr}},
+        {"car",
+         {2, 2, "expect car topspeed|torque|steerangle VALUE",
+          [](const Words& w) {
+              std::string e = needOneOf(w[2], {"topspeed", "torque", "steerangle"});
+              return e.empty() ? needNumber(w[3], "VALUE") : e;
+          }}},
+    };
+    return forms;
+}
+
+std::string checkArguments(const Form& form, const Words& w, std::size_t given) {
+    if (given < form.minArgs || given > form.maxArgs) {
+        return "usage: " + std::string(form.usage);
+    }
+    return form.check ? form.check(w) : "";
+}
+
+std::string checkExpect(const Words& w) {
+    const auto it = expectForms().find(w[1]);
+    if (it == expectForms().end()) {
+        return "unknown check 'expect " + w[1] + "'";
+    }
+    return checkArguments(it->second, w, w.size() - 2);
+}
+
+}  // namespace
+
+std::string checkScriptCommand(const Words& words) {
+    const auto it = commandForms().find(words[0]);
+    if (it == commandForms().end()) {
+        return "unknown command '" + words[0] + "'";
+    }
+    return checkArguments(it->second, words, words.size() - 1);
+}
+
+std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string& error) {
+    std::vector<ScriptCommand> commands;
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        ++number;
+        std::string problem;
+        std::optional<Words> words = splitScriptLine(text.substr(start, end - start), problem);
+        if (words && !words->empty()) {
+            problem = checkScriptCommand(*words);
+        }
+        if (!problem.empty()) {
+            error = "script:" + std::to_string(number) + ": " + problem;
+            return std::nullopt;
+        }
+        if (!words->empty()) {
+            commands.push_back({number, std::move(*words)});
+        }
+        start = end + 1;
+    }
+    return commands;
+}
+
+}  // namespace cs

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/host/ScriptParser.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace cs {
+
+class GameObject;
+class GameSession;
+
+// Runs a checked scenario script against a session, command by command between frames.
+class ScriptRunner {
+public:
+    // `out` receives `dump` output, `err` the failure line.
+    ScriptRunner(GameSession& session, std::ostream& out, std::ostream& err);
+
+    // 0 when every command ran and every check held; 1 at the first failure, after printing
+    // "script:LINE: expected ..., found ...". A game that quits ends the run early (0).
+    int run(const std::vector<ScriptCommand>& commands);
+
+private:
+    using Failure = std::optional<std::string>;  // what went wrong, "expected ..., found ..."
+
+    Failure execute(const Words& w);
+    Failure executeTime(const Words& w);
+    Failure executeSetup(const Words& w);
+    Failure executeInput(const Words& w);
+    Failure executeCheck(const Words& w);
+
+    // Runs `count` frames; stops early when the game quits.
+    void frames(long long count);
+    long long framesFor(double seconds) const;
+    // Frames until `done` holds (true) or `maxSeconds` of real time have passed (false).
+    bool runUntil(const std::function<bool()>& done, double maxSeconds);
+
+    Failure press(const std::string& name, const std::string& how);
+    Failure slide(const std::string& name, double value);
+    Failure type(const std::string& name, const std::string& text);
+    Failure touch(const std::string& target);
+    void swipe(float dx);
+    void twoFinger(float mouseX);
+    void releaseTouch();
+
+    Failure checkActive(const std::string& name, bool wanted);
+    Failure checkInteractable(const std::string& name, bool wanted);
+    Failure checkText(const std::string& name, const std::string& wanted);
+    Failure checkFill(const std::string& name, double wanted);
+    Failure checkStore(const std::string& key, const std::string& wanted);
+    Failure checkTranscript(const Words& w);
+    Failure checkCar(const std::string& what, double wanted);
+
+    GameSession& session_;
+    std::ostream& out_;
+    std::ostream& err_;
+    // The body a `touch` moved into a trigger, and where it came from.
+    Ref<GameObject> touched_;
+    Vec3 touchedHome_;
+};
+
+}  // namespace cs
