@@ -1,0 +1,125 @@
+// The executable as a player's tools see it: exit codes, failure lines, the save across runs.
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "save_folder.h"
+
+namespace cs {
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+};
+
+class HeadlessHostTest : public ::testing::Test {
+protected:
+    RunResult run(const std::string& arguments) {
+        const std::string command = std::string(CARSTUNTS_EXE) + " " + arguments + " 2>&1";
+        RunResult result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return result;
+        }
+        char buffer[4096];
+        std::size_t got = 0;
+        while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+            result.output.append(buffer, got);
+        }
+        const int status = pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+
+    RunResult play(const std::string& script) {
+        const std::filesystem::path file = folder_.path() / "script.txt";
+        std::ofstream(file) << script;
+        return run("play --headless --script '" + file.string() + "' --save '" + save().string() + "'");
+    }
+
+    std::filesystem::path save() const { return folder_.path() / "save"; }
+
+    test::SaveFolder folder_;
+};
+
+TEST_F(HeadlessHostTest, AFailedCheckExitsOneNamingTheLineAndWhatWasFound) {
+    const RunResult result = play("load TestYard\npress AddCoins\nexpect store earn 200\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("script:3: expected earn = 200, found int 100"), std::string::npos)
+        << result.output;
+}
+
+TEST_F(HeadlessHostTest, ABadLineExitsTwoBeforeAnythingRuns) {
+    const RunResult result = play("load TestYard\npress AddCoins\nexpect store\n");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("script:3: usage: expect store KEY VALUE|absent"), std::string::npos);
+    EXPECT_EQ(result.output.find("store earn"), std::string::npos) << "the script ran";
+}
+
+TEST_F(HeadlessHostTest, PressingWhatThePlayerCannotPressFailsTheRun) {
+    struct Case {
+        const char* press;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"press Locked", "expected a button Locked the player can press, found not interactable"},
+        {"press Close", "expected a button Close the player can press, found inactive"},
+        {"press Nowhere", "expected a button Nowhere the player can press, found no object"},
+        {"press Canvas", "expected a button Canvas the player can press, found an object without"},
+    };
+    for (const Case& c : cases) {
+        const RunResult result = play(std::string("load TestYard\n") + c.press + "\n");
+        EXPECT_EQ(result.exitCode, 1) << c.press;
+        EXPECT_NE(result.output.find(std::string("script:2: ") + c.found), std::string::npos)
+            << result.output;
+    }
+}
+
+TEST_F(HeadlessHostTest, ProgressWrittenInOneRunIsReadInTheNextAndShownSorted) {
+    ASSERT_EQ(play("load TestYard\npress AddCoins\npress AddCoins\nstore Alpha float 0.5\n").exitCode, 0);
+    const RunResult second = play("load TestYard\nexpect text CoinsText \"Coins: 200\"\n");
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    const RunResult shown = run("save show --save '" + save().string() + "'");
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_EQ(shown.output, "Alpha float 0.5\nearn int 200\n");
+}
+
+TEST_F(HeadlessHostTest, AGarbageSaveIsMovedAsideAndTheRunStartsFresh) {
+    std::filesystem::create_directories(save());
+    std::ofstream(save() / "progress.db") << std::string(5000, 'x');
+    const RunResult result = play("load TestYard\nexpect store earn absent\n");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("is damaged (file is not a database); moved aside to"),
+              std::string::npos)
+        << result.output;
+    int damaged = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(save())) {
+        damaged += entry.path().filename().string().find("damaged") != std::string::npos;
+    }
+    EXPECT_EQ(damaged, 1);
+}
+
+TEST_F(HeadlessHostTest, TheSameScriptGivesTheSameTranscript) {
+    const std::string script = "seed 7\nwait 1.5\npress AddCoins\npress DelayedCoins\nwait 3\ndump\n";
+    const RunResult first = play(script);
+    std::filesystem::remove_all(save());
+    const RunResult second = play(script);
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.output, second.output);
+}
+
+TEST_F(HeadlessHostTest, BadCommandLinesExitTwoWithUsage) {
+    for (const char* arguments : {"fly", "play --fps zero", "play --save"}) {
+        const RunResult result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments;
+        EXPECT_NE(result.output.find("usage:"), std::string::npos);
+    }
+    EXPECT_EQ(run("play --headless --script /no/such/file").exitCode, 2);
+}
+
+}  // namespace
+}  // namespace cs

@@ -1,0 +1,95 @@
+#include "app/host/ScriptParser.h"
+
+#include <gtest/gtest.h>
+
+namespace cs {
+namespace {
+
+TEST(ScriptParserTest, SplitsOnBlanksKeepsQuotedBlanksAndDropsComments) {
+    std::string error;
+    const auto words = splitScriptLine("  expect text Title \"Level 1 #2\"  # the title", error);
+    ASSERT_TRUE(words.has_value());
+    EXPECT_EQ(*words, (Words{"expect", "text", "Title", "Level 1 #2"}));
+    EXPECT_EQ(*splitScriptLine("type Name \"\"", error), (Words{"type", "Name", ""}));
+}
+
+TEST(ScriptParserTest, KeepsLineNumbersOfCommandsPastBlankAndCommentLines) {
+    std::string error;
+    const auto script = parseScript("# setup\n\nseed 4\r\n  press Go\n", error);
+    ASSERT_TRUE(script.has_value()) << error;
+    ASSERT_EQ(script->size(), 2u);
+    EXPECT_EQ((*script)[0].line, 3);
+    EXPECT_EQ((*script)[1].line, 4);
+    EXPECT_EQ((*script)[1].words, (Words{"press", "Go"}));
+}
+
+TEST(ScriptParserTest, RefusesABadLineNamingItAndWhatIsWrong) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\nfly away", "script:2: unknown command 'fly'"},
+        {"wait soon", "script:1: SECONDS must be a number, got 'soon'"},
+        {"frames -3", "script:1: N must be a whole number ≥ 0, got '-3'"},
+        {"press", "script:1: usage: press NAME"},
+        {"press A B", "script:1: usage: press NAME"},
+        {"store earn int 1.5", "script:1: '1.5' is not a int value"},
+        {"store earn double 1", "script:1: expected int|float|string, got 'double'"},
+        {"clock 2026-02-30T10:00:00", "script:1: '2026-02-30T10:00:00' is not a local date and time"},
+        {"orientation sideways", "script:1: expected portrait|landscape|flat, got 'sideways'"},
+        {"expect colour Car red", "script:1: unknown check 'expect colour'"},
+        {"expect interactable Go maybe", "script:1: expected yes|no, got 'maybe'"},
+        {"expect car speed 3", "script:1: expected topspeed|torque|steerangle, got 'speed'"},
+        {"type Name \"open", "script:1: unclosed quote"},
+        {"\n\nads admob banner loaded", "script:3: expected 'ads admob interstitial loaded|failed'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseScript(c.script, error).has_value()) << c.script;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.script << " gave: " << error;
+    }
+}
+
+TEST(ScriptParserTest, AcceptsEveryCommandForm) {
+    const char* script = R"(wait 0.5
+frames 3
+until-scene Main 10
+wait-for Panel
+store Music float 0.5
+clock 2026-12-01T00:00:00
+seed 42
+load TestYard
+press A/B/C
+down accelarator
+up accelarator
+slide Volume 0.3
+type Name "A B"
+swipe -120
+twofinger 2.5
+tilt -0.4
+throttle 1
+steer -1
+touch tag:Finish
+orientation flat
+ads admob rewarded earned
+ads orbis ready rewardedVideo yes
+ads finish skipped
+gpg signin fail
+gpg installed no
+dialog yes
+review launch-error
+expect store earn absent
+expect fill Bar 0.25
+expect timescale 0
+expect no-call "AdManager.ShowBanner"
+expect car steerangle 35
+mark
+dump
+)";
+    std::string error;
+    EXPECT_TRUE(parseScript(script, error).has_value()) << error;
+}
+
+}  // namespace
+}  // namespace cs
