@@ -5,18 +5,32 @@
 
 namespace cs {
 
-void AdManager::Awake() { registerAtCreation(*this); }
+void AdManager::Awake() {
+    registerAtCreation(*this);
+}
 
 void AdManager::record(const char* operation) {
     recordCall(engine(), std::string("AdManager.") + operation);
 }
 
-void AdManager::ShowBanner() { record("ShowBanner"); }
-void AdManager::HideBanner() { record("HideBanner"); }
-void AdManager::ShowBanner02() { record("ShowBanner02"); }
-void AdManager::HideBanner02() { record("HideBanner02"); }
-void AdManager::ShowAdmobBannerRectangle() { record("ShowAdmobBannerRectangle"); }
-void AdManager::HideAdmobBannerRectangle() { record("HideAdmobBannerRectangle"); }
+void AdManager::ShowBanner() {
+    record("ShowBanner");
+}
+void AdManager::HideBanner() {
+    record("HideBanner");
+}
+void AdManager::ShowBanner02() {
+    record("ShowBanner02");
+}
+void AdManager::HideBanner02() {
+    record("HideBanner02");
+}
+void AdManager::ShowAdmobBannerRectangle() {
+    record("ShowAdmobBannerRectangle");
+}
+void AdManager::HideAdmobBannerRectangle() {
+    record("HideAdmobBannerRectangle");
+}
 
 void AdManager::ShowSequence(int SeqIndex) {
     recordCall(engine(), withArgument("AdManager.ShowSequence", SeqIndex));

@@ -9,7 +9,7 @@ namespace cs {
 // release-date gate and the hand-over of a watched rewarded video. It never reads the
 // ads-enabled flag; callers do.
 class AdManager : public Behaviour<AdManager>, public PersistentSingleton<AdManager> {
-public:
+  public:
     using Behaviour::Behaviour;
 
     static AdManager* Instance(Engine& engine) { return PersistentSingleton::Instance(engine); }
@@ -30,7 +30,7 @@ public:
     // A rewarded video was watched to its end.
     void RewardedAdReward();
 
-private:
+  private:
     void record(const char* operation);
 };
 

@@ -16,6 +16,8 @@ void AppServices::Quit() {
     transcript_.call("app.quit");
 }
 
-void AppServices::OpenURL(const std::string& url) { transcript_.call("app.openURL " + url); }
+void AppServices::OpenURL(const std::string& url) {
+    transcript_.call("app.openURL " + url);
+}
 
 }  // namespace cs

@@ -9,7 +9,7 @@ class Transcript;
 
 // What the game may ask of the operating system: keep the screen on, quit, open a page.
 class AppServices {
-public:
+  public:
     AppServices(Transcript& transcript, std::filesystem::path dataPath)
         : transcript_(transcript), dataPath_(std::move(dataPath)) {}
 
@@ -20,7 +20,7 @@ public:
     void OpenURL(const std::string& url);
     const std::filesystem::path& persistentDataPath() const { return dataPath_; }
 
-private:
+  private:
     Transcript& transcript_;
     std::filesystem::path dataPath_;
     bool keepScreenOn_ = false;

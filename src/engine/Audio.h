@@ -9,20 +9,20 @@ namespace cs {
 
 // The engine's audio state: the global pause and what the sources have asked to play.
 class AudioSystem {
-public:
+  public:
     bool paused() const { return paused_; }
     void setPaused(bool paused) { paused_ = paused; }
     std::uint64_t playCount() const { return plays_; }
     void notePlay() { ++plays_; }
 
-private:
+  private:
     bool paused_ = false;
     std::uint64_t plays_ = 0;
 };
 
 // A sound source on a game object: one clip to play or loop, plus one-shot clips.
 class AudioSource : public Behaviour<AudioSource> {
-public:
+  public:
     using Behaviour::Behaviour;
 
     std::string clip;
@@ -41,7 +41,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     bool playing_ = false;
     std::string lastOneShot_;
     std::uint64_t oneShots_ = 0;

@@ -14,9 +14,13 @@ Component::Component(const Component& other)
     engine().registerComponent(*this);
 }
 
-Component::~Component() { engine().unregisterComponent(*this); }
+Component::~Component() {
+    engine().unregisterComponent(*this);
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) {
@@ -33,7 +37,9 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return live_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return live_ && owner_->activeInHierarchy();
+}
 
 void Component::Invoke(std::string name, float seconds, std::function<void()> action) {
     double due = engine().time().time() + (seconds > 0.0f ? seconds : 0.0f);
@@ -46,7 +52,9 @@ void Component::CancelInvoke(std::string_view name) {
     }
 }
 
-void Component::CancelInvoke() { engine().delayedCalls().cancel(*this, {}); }
+void Component::CancelInvoke() {
+    engine().delayedCalls().cancel(*this, {});
+}
 
 bool Component::IsInvoking(std::string_view name) const {
     return engine().delayedCalls().pending(*this, name);
@@ -60,6 +68,8 @@ void Component::StartCoroutine(Routine routine) {
     engine().routines().start(*this, std::move(routine));
 }
 
-void Component::StopAllCoroutines() { engine().routines().stopAll(*this); }
+void Component::StopAllCoroutines() {
+    engine().routines().stopAll(*this);
+}
 
 }  // namespace cs

@@ -18,7 +18,7 @@ struct RenderTexture;
 // A behaviour attached to a game object, driven by the engine's callbacks (docs/engine.md gives
 // their order in a frame). Derive through Behaviour<T> so templates can be copied.
 class Component : public Object {
-public:
+  public:
     explicit Component(GameObject& owner);
     Component(const Component& other);
     ~Component() override;
@@ -60,10 +60,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-protected:
+  protected:
     void rebind(GameObject& owner) { owner_ = &owner; }
 
-private:
+  private:
     friend class GameObject;
     friend class Lifecycle;
     friend class Engine;
@@ -79,7 +79,7 @@ private:
 // The base game components derive from: Behaviour<MyComponent>.
 template <class Derived, class Base = Component>
 class Behaviour : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> clone(GameObject& owner) const override {
         auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -13,7 +13,7 @@ class Component;
 
 // Named operations to run after a delay of scaled time (Component::Invoke).
 class DelayedCalls {
-public:
+  public:
     void schedule(Component& owner, std::string name, double due, std::function<void()> action);
     void cancel(const Component& owner, std::string_view name);  // empty name: all of owner's
     bool pending(const Component& owner, std::string_view name) const;
@@ -21,7 +21,7 @@ public:
     void run(double now);
     std::size_t size() const { return calls_.size(); }
 
-private:
+  private:
     struct Call {
         Ref<Component> owner;
         ObjectId ownerId;

@@ -28,13 +28,13 @@ std::optional<LocalDateTime> parseLocalDateTime(std::string_view text);
 
 // The device's local clock: set to a moment, then it runs with the engine's real time.
 class DeviceClock {
-public:
+  public:
     // Starts at the machine's local time when the engine starts.
     DeviceClock();
     void set(LocalDateTime moment, double realTimeNow);
     LocalDateTime now(double realTimeNow) const;
 
-private:
+  private:
     std::int64_t baseSeconds_;
     double baseRealTime_ = 0;
 };

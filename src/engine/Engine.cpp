@@ -17,8 +17,8 @@ Engine::Engine(EngineOptions options)
     transcript_.setClock([this] { return time_.realtimeSinceStartup(); });
     transcript_.setEcho(options.echo);
     auto backend = options.saveBackend ? std::move(options.saveBackend) : makeMemoryBackend();
-    preferences_ = std::make_unique<PreferenceStore>(std::move(backend),
-                                                     [this](std::string line) { log(std::move(line)); });
+    preferences_ = std::make_unique<PreferenceStore>(
+        std::move(backend), [this](std::string line) { log(std::move(line)); });
     preferences_->setWriteObserver([this](const std::string& key, const PreferenceValue& value) {
         transcript_.record(TranscriptKind::Store, key + " " + describeValue(value));
     });

@@ -42,7 +42,7 @@ struct EngineOptions {
 // One running game: its objects, scenes, clocks, store and services. Nothing is shared between
 // two engines, so every program-wide value of the game lives in one (see global<T>()).
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -92,7 +92,7 @@ public:
     void queueStart(Component& component) { startQueue_.push_back(&component); }
     std::size_t componentCount() const { return components_.size() - freeComponentSlots_; }
 
-private:
+  private:
     friend class Component;
     friend class SceneManager;
     friend const ObjectTable& objectTableOf(const Engine& engine);

@@ -8,7 +8,7 @@ namespace cs {
 // Handlers bound to a widget event, in the order they were bound.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
     void add(Handler handler) { handlers_.push_back(std::move(handler)); }
     void clear() { handlers_.clear(); }
@@ -21,7 +21,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<Handler> handlers_;
 };
 

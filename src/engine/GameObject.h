@@ -16,7 +16,7 @@ class Scene;
 
 // A named, tagged node of a scene: a transform, child objects and components.
 class GameObject : public Object {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -70,7 +70,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = true) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     friend class Lifecycle;
     friend class SceneManager;

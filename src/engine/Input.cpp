@@ -9,9 +9,12 @@ float Input::GetAxis(std::string_view name) const {
 
 std::string_view Input::screenOrientationName() const {
     switch (orientation_) {
-        case DeviceOrientation::Portrait: return "Portrait";
-        case DeviceOrientation::LandscapeLeft: return "Landscape";
-        default: return "Unknown";
+        case DeviceOrientation::Portrait:
+            return "Portrait";
+        case DeviceOrientation::LandscapeLeft:
+            return "Landscape";
+        default:
+            return "Unknown";
     }
 }
 

@@ -23,7 +23,7 @@ enum class DeviceOrientation { Unknown, Portrait, LandscapeLeft, FaceUp };
 // What the player's hands and the device's sensors say this frame. The host fills it before the
 // frame; components read it.
 class Input {
-public:
+  public:
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
@@ -39,7 +39,7 @@ public:
     // The screen's orientation by name: "Landscape" or "Portrait" ("Unknown" when flat).
     std::string_view screenOrientationName() const;
 
-private:
+  private:
     std::vector<Touch> touches_;
     std::map<std::string, float, std::less<>> axes_;
     Vec3 acceleration_{};

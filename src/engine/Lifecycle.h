@@ -8,7 +8,7 @@ class GameObject;
 // The activation rules every component follows: Awake once when its object is first active,
 // OnEnable / OnDisable as it becomes live or stops being live, Start queued for the next frame.
 class Lifecycle {
-public:
+  public:
     // `object` has just become active in the hierarchy: wake and enable what it holds.
     static void activate(GameObject& object);
     // `object` is about to stop being active in the hierarchy.

@@ -8,7 +8,7 @@ namespace cs {
 // Outside services finish their work later; their notifications wait here and are run on the
 // game thread at one fixed point of the frame (see docs/engine.md), never from inside a call.
 class MainThreadQueue {
-public:
+  public:
     void post(std::function<void()> notification) { pending_.push_back(std::move(notification)); }
 
     // Runs what was posted before this call; what those notifications post waits for the next.
@@ -25,7 +25,7 @@ public:
 
     bool empty() const { return pending_.empty(); }
 
-private:
+  private:
     std::vector<std::function<void()>> pending_;
     std::vector<std::function<void()>> running_;
 };

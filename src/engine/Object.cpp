@@ -8,8 +8,12 @@ Object::Object(Engine& engine) : engine_(&engine), id_(engine.objects_.add(this)
 
 Object::Object(const Object& other) : engine_(other.engine_), id_(engine_->objects_.add(this)) {}
 
-Object::~Object() { engine_->objects_.remove(id_); }
+Object::~Object() {
+    engine_->objects_.remove(id_);
+}
 
-const ObjectTable& objectTableOf(const Engine& engine) { return engine.objects_; }
+const ObjectTable& objectTableOf(const Engine& engine) {
+    return engine.objects_;
+}
 
 }  // namespace cs

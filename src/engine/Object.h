@@ -9,7 +9,7 @@ class Engine;
 // Base of everything a scene holds (game objects and their components): an identity in the
 // engine's object table, so references to it read as none once it is destroyed.
 class Object {
-public:
+  public:
     explicit Object(Engine& engine);
     // A copy (a template's instance) is a new object with its own identity.
     Object(const Object& other);
@@ -21,10 +21,10 @@ public:
     // Destroy was asked for; the object goes away at the end of the frame.
     bool destroyPending() const { return destroyPending_; }
 
-protected:
+  protected:
     void markDestroyPending() { destroyPending_ = true; }
 
-private:
+  private:
     Engine* engine_;
     ObjectId id_;
     bool destroyPending_ = false;
@@ -33,9 +33,9 @@ private:
 // A reference that reads as none once its object is destroyed (or was never set).
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(T* object);  // NOLINT: implicit, like assigning a pointer
+    Ref(T* object);         // NOLINT: implicit, like assigning a pointer
     Ref(std::nullptr_t) {}  // NOLINT
 
     T* get() const;
@@ -45,7 +45,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     const ObjectTable* table_ = nullptr;
     ObjectId id_;
 };

@@ -16,7 +16,7 @@ struct ObjectId {
 };
 
 class ObjectTable {
-public:
+  public:
     ObjectId add(Object* object);
     void remove(ObjectId id);
     Object* get(ObjectId id) const {
@@ -27,7 +27,7 @@ public:
     }
     std::size_t liveCount() const { return slots_.size() - free_.size(); }
 
-private:
+  private:
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;

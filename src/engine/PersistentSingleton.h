@@ -15,7 +15,7 @@ struct SingletonRegistration {
 // scenes when none is registered. A destroyed manager reads as none.
 template <class T>
 class PersistentSingleton {
-public:
+  public:
     // Call when `self` is created. False for a duplicate, whose object is then destroyed.
     static bool registerAtCreation(T& self) {
         auto& registration = self.engine().template global<SingletonRegistration<T>>();

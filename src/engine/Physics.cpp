@@ -14,8 +14,12 @@ constexpr int kGroupBody = 1;
 constexpr int kGroupStatic = 2;
 constexpr int kGroupTrigger = 4;
 
-btVector3 toBullet(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 fromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 toBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 fromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 btTransform worldPose(const GameObject& object) {
     Vec3 p = object.transform().position();
@@ -138,8 +142,8 @@ void PhysicsWorld::Impl::addBody(Rigidbody& rigidbody) {
             body->collider = collider;
         }
         auto shape = collider->makeShape(scale);
-        compound->addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(collider->center)),
-                                shape.get());
+        compound->addChildShape(
+            btTransform(btQuaternion::getIdentity(), toBullet(collider->center)), shape.get());
         body->shapes.push_back(std::move(shape));
     }
     if (!body->collider) {
@@ -153,10 +157,11 @@ void PhysicsWorld::Impl::addBody(Rigidbody& rigidbody) {
     }
     body->lastPose = worldPose(*body->object);
     body->motion = std::make_unique<btDefaultMotionState>(body->lastPose);
-    auto rigid = std::make_unique<btRigidBody>(
-        btRigidBody::btRigidBodyConstructionInfo(mass, body->motion.get(), compound.get(), inertia));
+    auto rigid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(
+        mass, body->motion.get(), compound.get(), inertia));
     if (kinematic) {
-        rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid->setCollisionFlags(rigid->getCollisionFlags() |
+                                 btCollisionObject::CF_KINEMATIC_OBJECT);
     }
     rigid->setActivationState(DISABLE_DEACTIVATION);
     if (rigidbody.freezeRotation()) {
@@ -313,7 +318,9 @@ void PhysicsWorld::Impl::dispatch() {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() { return impl_->world; }
+btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
+    return impl_->world;
+}
 
 int PhysicsWorld::stepsFor(double scaledDelta) {
     accumulator_ += scaledDelta;
@@ -359,13 +366,20 @@ void PhysicsWorld::untrack(Rigidbody& body) {
     markDirty();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody>(); }
-void Collider::OnEnable() { engine().physics().track(*this); }
-void Collider::OnDisable() { engine().physics().untrack(*this); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject().GetComponent<Rigidbody>();
+}
+void Collider::OnEnable() {
+    engine().physics().track(*this);
+}
+void Collider::OnDisable() {
+    engine().physics().untrack(*this);
+}
 
 std::unique_ptr<btCollisionShape> BoxCollider::makeShape(Vec3 scale) const {
     Vec3 half = size * scale * 0.5f;
-    return std::make_unique<btBoxShape>(btVector3(std::abs(half.x), std::abs(half.y), std::abs(half.z)));
+    return std::make_unique<btBoxShape>(
+        btVector3(std::abs(half.x), std::abs(half.y), std::abs(half.z)));
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::makeShape(Vec3 scale) const {
@@ -385,7 +399,11 @@ void Rigidbody::setFreezeRotation(bool freeze) {
         engine().physics().markDirty();
     }
 }
-void Rigidbody::OnEnable() { engine().physics().track(*this); }
-void Rigidbody::OnDisable() { engine().physics().untrack(*this); }
+void Rigidbody::OnEnable() {
+    engine().physics().track(*this);
+}
+void Rigidbody::OnDisable() {
+    engine().physics().untrack(*this);
+}
 
 }  // namespace cs

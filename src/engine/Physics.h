@@ -17,7 +17,7 @@ class Rigidbody;
 // A collision volume on a game object. A trigger reports entry and exit of bodies and lets them
 // pass; a solid one (with no body of its own) is part of the static world.
 class Collider : public Component {
-public:
+  public:
     using Component::Component;
     bool isTrigger = false;
     Vec3 center{};
@@ -31,14 +31,14 @@ public:
 };
 
 class BoxCollider : public Behaviour<BoxCollider, Collider> {
-public:
+  public:
     using Behaviour::Behaviour;
     Vec3 size{1, 1, 1};
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
 };
 
 class SphereCollider : public Behaviour<SphereCollider, Collider> {
-public:
+  public:
     using Behaviour::Behaviour;
     float radius = 0.5f;
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
@@ -47,7 +47,7 @@ public:
 // A moving body made of the solid colliders on its own object. Dynamic bodies are moved by the
 // simulation; kinematic ones follow their transform.
 class Rigidbody : public Behaviour<Rigidbody> {
-public:
+  public:
     using Behaviour::Behaviour;
     float mass = 1.0f;
     bool useGravity = true;
@@ -62,14 +62,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool kinematic_ = false;
     bool freezeRotation_ = false;
 };
 
 // The physics world, on Bullet: bodies, static colliders and triggers, stepped at a fixed step.
 class PhysicsWorld {
-public:
+  public:
     static constexpr double kFixedStep = 1.0 / 60.0;
 
     PhysicsWorld();
@@ -93,7 +93,7 @@ public:
     void track(Rigidbody& body);
     void untrack(Rigidbody& body);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool dirty_ = true;

@@ -7,7 +7,7 @@ namespace cs {
 // The engine's seeded generator (xoshiro256**, seeded through splitmix64). Its range mappings
 // are our own, so the same seed gives the same draws with any standard library.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) { reseed(seed); }
     void reseed(std::uint64_t seed);
 
@@ -19,7 +19,7 @@ public:
     // Uniform over [0, 1).
     double unit();
 
-private:
+  private:
     std::uint64_t s_[4];
 };
 

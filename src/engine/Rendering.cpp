@@ -16,8 +16,12 @@ Mat4 Camera::worldToCameraMatrix() const {
     return Mat4::scale({1, 1, -1}) * transform().worldToLocal();
 }
 
-void Camera::OnEnable() { engine().rendering().addCamera(*this); }
-void Camera::OnDisable() { engine().rendering().removeCamera(*this); }
+void Camera::OnEnable() {
+    engine().rendering().addCamera(*this);
+}
+void Camera::OnDisable() {
+    engine().rendering().removeCamera(*this);
+}
 
 void RenderingSystem::addCamera(Camera& camera) {
     // Kept in depth order; equal depths keep the order they were enabled in.
@@ -26,7 +30,9 @@ void RenderingSystem::addCamera(Camera& camera) {
     cameras_.insert(at, &camera);
 }
 
-void RenderingSystem::removeCamera(Camera& camera) { std::erase(cameras_, &camera); }
+void RenderingSystem::removeCamera(Camera& camera) {
+    std::erase(cameras_, &camera);
+}
 
 RenderTexture& RenderingSystem::GetTemporary(int width, int height) {
     for (std::size_t i = 0; i < pool_.size(); ++i) {

@@ -30,7 +30,9 @@ struct Material {
     void SetFloat(const std::string& key, float v) { properties[key] = v; }
     void SetVector(const std::string& key, Vec4 v) { properties[key] = v; }
     void SetMatrix(const std::string& key, const Mat4& m) { properties[key] = m; }
-    void SetTexture(const std::string& key, const std::string& texture) { properties[key] = texture; }
+    void SetTexture(const std::string& key, const std::string& texture) {
+        properties[key] = texture;
+    }
     const ShaderValue* property(std::string_view key) const;
 };
 
@@ -43,14 +45,14 @@ struct RenderTexture {
 
 // Draws a mesh with a material; the desktop renderer reads these.
 class MeshRenderer : public Behaviour<MeshRenderer> {
-public:
+  public:
     using Behaviour::Behaviour;
     std::string mesh = "box";
     std::shared_ptr<Material> material = std::make_shared<Material>();
 };
 
 class Light : public Behaviour<Light> {
-public:
+  public:
     using Behaviour::Behaviour;
     Color color;
     float intensity = 1.0f;
@@ -58,7 +60,7 @@ public:
 };
 
 class Camera : public Behaviour<Camera> {
-public:
+  public:
     using Behaviour::Behaviour;
     float fieldOfView = 60.0f;
     float nearClip = 0.3f;
@@ -77,7 +79,7 @@ public:
 
 // The renderer's global state: screen size, the scene's sky, quality, temporary targets.
 class RenderingSystem {
-public:
+  public:
     int screenWidth = 1920;
     int screenHeight = 1080;
     std::shared_ptr<Material> skybox;
@@ -93,7 +95,7 @@ public:
     void removeCamera(Camera& camera);
     const std::vector<Camera*>& cameras() const { return cameras_; }
 
-private:
+  private:
     std::vector<Camera*> cameras_;
     std::vector<std::unique_ptr<RenderTexture>> pool_;
     std::vector<bool> used_;

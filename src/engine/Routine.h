@@ -24,7 +24,7 @@ enum class WaitKind { Start, NextFrame, ScaledTime, RealTime, EndOfFrame, Until 
 
 // A routine that waits across frames: a C++20 coroutine run by the engine's routine scheduler.
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitKind kind = WaitKind::Start;
         double seconds = 0;
@@ -39,7 +39,9 @@ public:
         void return_void() noexcept {}
         void unhandled_exception() noexcept { failure = std::current_exception(); }
 
-        std::suspend_always await_transform(WaitForSeconds w) { return wait(WaitKind::ScaledTime, w.seconds); }
+        std::suspend_always await_transform(WaitForSeconds w) {
+            return wait(WaitKind::ScaledTime, w.seconds);
+        }
         std::suspend_always await_transform(WaitForSecondsRealtime w) {
             return wait(WaitKind::RealTime, w.seconds);
         }
@@ -50,7 +52,7 @@ public:
             return wait(WaitKind::Until, 0);
         }
 
-    private:
+      private:
         std::suspend_always wait(WaitKind k, double s) {
             kind = k;
             seconds = s;
@@ -75,7 +77,7 @@ public:
     // Hands the coroutine to its owner (the scheduler), which destroys it.
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     void reset() {
         if (handle_) {

@@ -53,11 +53,16 @@ bool RoutineScheduler::ready(const Entry& entry, bool endOfFrame) const {
         return false;  // a wait that began this frame ends in a later one
     }
     switch (promise.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::ScaledTime: return time_.time() >= entry.deadline;
-        case WaitKind::RealTime: return time_.realtimeSinceStartup() >= entry.deadline;
-        case WaitKind::Until: return !promise.condition || promise.condition();
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledTime:
+            return time_.time() >= entry.deadline;
+        case WaitKind::RealTime:
+            return time_.realtimeSinceStartup() >= entry.deadline;
+        case WaitKind::Until:
+            return !promise.condition || promise.condition();
+        default:
+            return false;
     }
 }
 
@@ -109,8 +114,12 @@ void RoutineScheduler::resumeWhere(bool endOfFrame) {
     sweep();
 }
 
-void RoutineScheduler::resumeAfterUpdate() { resumeWhere(false); }
-void RoutineScheduler::resumeEndOfFrame() { resumeWhere(true); }
+void RoutineScheduler::resumeAfterUpdate() {
+    resumeWhere(false);
+}
+void RoutineScheduler::resumeEndOfFrame() {
+    resumeWhere(true);
+}
 
 void RoutineScheduler::sweep() {
     std::size_t kept = 0;

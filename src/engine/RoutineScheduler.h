@@ -13,8 +13,9 @@ class Transcript;
 
 // Runs the routines of components; each waits for one of the kinds in Routine.h.
 class RoutineScheduler {
-public:
-    RoutineScheduler(const Time& time, Transcript& transcript) : time_(time), transcript_(transcript) {}
+  public:
+    RoutineScheduler(const Time& time, Transcript& transcript)
+        : time_(time), transcript_(transcript) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -28,7 +29,7 @@ public:
     void resumeEndOfFrame();
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         Ref<Component> owner;
         ObjectId ownerId;

@@ -9,7 +9,9 @@ namespace cs {
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    roots_.clear();
+}
 
 GameObject& Scene::createObject(std::string name) {
     auto object = std::make_unique<GameObject>(*engine_, std::move(name));

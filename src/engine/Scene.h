@@ -12,7 +12,7 @@ class GameObject;
 
 // One loaded scene: its root objects, in the order they were created.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -28,7 +28,7 @@ public:
     // An object by name, or by path "A/B/C" from a root.
     GameObject* find(std::string_view nameOrPath, bool includeInactive) const;
 
-private:
+  private:
     friend class GameObject;
     friend class SceneManager;
     friend class Engine;

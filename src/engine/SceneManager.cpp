@@ -46,7 +46,9 @@ bool SceneManager::LoadScene(std::string_view name) {
     return requestAt(index);
 }
 
-bool SceneManager::LoadScene(int buildIndex) { return requestAt(buildIndex); }
+bool SceneManager::LoadScene(int buildIndex) {
+    return requestAt(buildIndex);
+}
 
 std::shared_ptr<const AsyncLoad> SceneManager::LoadSceneAsync(std::string_view name) {
     int index = buildIndexOf(name);
@@ -73,7 +75,9 @@ void SceneManager::ReloadScene() {
     }
 }
 
-std::string SceneManager::activeSceneName() const { return active_ ? active_->name() : std::string(); }
+std::string SceneManager::activeSceneName() const {
+    return active_ ? active_->name() : std::string();
+}
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
@@ -137,7 +141,8 @@ void SceneManager::advanceBackgroundLoads() {
     for (auto& entry : background_) {
         if (entry.framesLeft > 0) {
             --entry.framesLeft;
-            entry.load->progress = 0.9f * static_cast<float>(kBackgroundLoadFrames - entry.framesLeft) /
+            entry.load->progress = 0.9f *
+                                   static_cast<float>(kBackgroundLoadFrames - entry.framesLeft) /
                                    kBackgroundLoadFrames;
         }
     }

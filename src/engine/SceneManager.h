@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Math.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Scene.h"
 
 namespace cs {
@@ -27,7 +27,7 @@ struct AsyncLoad {
 // The scene table and the running scene. A change of scene, asked for at any time, happens at
 // the end of the frame; a background load switches a few frames later.
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& engine);
     ~SceneManager();
 
@@ -63,7 +63,7 @@ public:
     void applyPendingChange();
     bool changePending() const { return pendingIndex_ >= 0; }
 
-private:
+  private:
     struct Entry {
         std::string name;
         SceneBuilder builder;

@@ -7,7 +7,7 @@ namespace cs {
 // The engine's clocks. Scaled time follows the global time scale; real time does not. In a
 // headless run "real" time is the run's own clock: one fixed step per frame.
 class Time {
-public:
+  public:
     explicit Time(double frameStep) : frameStep_(frameStep) {}
 
     float timeScale() const { return timeScale_; }
@@ -29,7 +29,7 @@ public:
         ++frameCount_;
     }
 
-private:
+  private:
     double frameStep_;
     float timeScale_ = 1.0f;
     double deltaTime_ = 0;

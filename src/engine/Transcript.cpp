@@ -7,11 +7,16 @@ namespace cs {
 
 std::string_view transcriptKindName(TranscriptKind kind) {
     switch (kind) {
-        case TranscriptKind::Scene: return "scene";
-        case TranscriptKind::Log: return "log";
-        case TranscriptKind::Store: return "store";
-        case TranscriptKind::Call: return "call";
-        case TranscriptKind::Script: return "script";
+        case TranscriptKind::Scene:
+            return "scene";
+        case TranscriptKind::Log:
+            return "log";
+        case TranscriptKind::Store:
+            return "store";
+        case TranscriptKind::Call:
+            return "call";
+        case TranscriptKind::Script:
+            return "script";
     }
     return "?";
 }

@@ -21,7 +21,7 @@ struct TranscriptEntry {
 std::string_view transcriptKindName(TranscriptKind kind);
 
 class Transcript {
-public:
+  public:
     using Clock = std::function<double()>;
 
     void setClock(Clock clock) { clock_ = std::move(clock); }
@@ -39,7 +39,7 @@ public:
 
     static std::string format(const TranscriptEntry& entry);
 
-private:
+  private:
     Clock clock_;
     std::ostream* echo_ = nullptr;
     std::vector<TranscriptEntry> entries_;

@@ -10,7 +10,7 @@ class GameObject;
 
 // Position, rotation and scale of a game object, relative to its parent's transform.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     GameObject& gameObject() const { return *owner_; }
@@ -19,9 +19,18 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; touch(); }
-    void setLocalRotation(Quat r) { localRotation_ = r; touch(); }
-    void setLocalScale(Vec3 s) { localScale_ = s; touch(); }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        touch();
+    }
+    void setLocalRotation(Quat r) {
+        localRotation_ = r;
+        touch();
+    }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touch();
+    }
 
     Vec3 position() const { return localToWorld().transformPoint({}); }
     Quat rotation() const;
@@ -38,7 +47,7 @@ public:
     // Grows on every change of this transform; physics uses it to notice scripted moves.
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     friend class GameObject;
     void touch() { ++version_; }
 

@@ -51,7 +51,9 @@ void Slider::setValue(float value) {
     onValueChanged.invoke(value_);
 }
 
-void Slider::SetValueWithoutNotify(float value) { value_ = clamp(value); }
+void Slider::SetValueWithoutNotify(float value) {
+    value_ = clamp(value);
+}
 
 void TextField::enter(const std::string& typed) {
     if (typed != text) {

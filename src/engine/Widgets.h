@@ -19,14 +19,14 @@ struct WidgetRect {
 
 // Common base of the user-interface widgets.
 class Widget : public Component {
-public:
+  public:
     using Component::Component;
     WidgetRect rect;
     Color color;
 };
 
 class Text : public Behaviour<Text, Widget> {
-public:
+  public:
     using Behaviour::Behaviour;
     std::string text;
     int fontSize = 32;
@@ -35,7 +35,7 @@ public:
 enum class ImageFill { Simple, Horizontal, Radial };
 
 class Image : public Behaviour<Image, Widget> {
-public:
+  public:
     using Behaviour::Behaviour;
     std::string sprite;
     ImageFill fillMethod = ImageFill::Simple;
@@ -43,13 +43,13 @@ public:
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);  // clamped to 0..1
 
-private:
+  private:
     float fillAmount_ = 1.0f;
 };
 
 // A button reports a click to its bound handlers, only while interactable and active.
 class Button : public Behaviour<Button, Widget> {
-public:
+  public:
     using Behaviour::Behaviour;
     bool interactable = true;
     std::string label;
@@ -65,13 +65,13 @@ public:
     bool held() const { return held_; }
     bool pressable() const { return interactable && isActiveAndEnabled(); }
 
-private:
+  private:
     bool held_ = false;
 };
 
 // A slider from minValue to maxValue (0..1 unless set); a change raises onValueChanged.
 class Slider : public Behaviour<Slider, Widget> {
-public:
+  public:
     using Behaviour::Behaviour;
     float minValue = 0.0f;
     float maxValue = 1.0f;
@@ -82,14 +82,14 @@ public:
     void setValue(float value);  // clamped; raises onValueChanged when the value changes
     void SetValueWithoutNotify(float value);
 
-private:
+  private:
     float clamp(float v) const;
     float value_ = 0.0f;
 };
 
 // A single-line text entry; finishing an edit raises onEndEdit with the text.
 class TextField : public Behaviour<TextField, Widget> {
-public:
+  public:
     using Behaviour::Behaviour;
     std::string text;
     bool interactable = true;
@@ -101,7 +101,7 @@ public:
 
 // A container positioned by its anchored position (the level lists' scroll content).
 class LayoutElement : public Behaviour<LayoutElement, Widget> {
-public:
+  public:
     using Behaviour::Behaviour;
 };
 

@@ -30,7 +30,7 @@ inline constexpr std::array<AdPlacementName, 5> kAdPlacements{{
 }};
 
 class BannerPlacement {
-public:
+  public:
     virtual ~BannerPlacement() = default;
     // Requests an ad; the banner is displayed once it has loaded.
     virtual void load() = 0;
@@ -40,7 +40,7 @@ public:
 // Handlers run on the game thread (delivered through the MainThreadQueue). An empty function
 // clears a handler.
 class FullScreenPlacement {
-public:
+  public:
     virtual ~FullScreenPlacement() = default;
     // Shows the loaded ad; does nothing when none is loaded.
     virtual void showIfLoaded() = 0;
@@ -52,12 +52,12 @@ public:
 class InterstitialPlacement : public FullScreenPlacement {};
 
 class RewardedPlacement : public FullScreenPlacement {
-public:
+  public:
     virtual void setRewardEarnedHandler(std::function<void()> handler) = 0;
 };
 
 class AdMob {
-public:
+  public:
     virtual ~AdMob() = default;
     virtual void initialize(std::function<void()> onComplete) = 0;
     // nullptr when no placement of that kind is configured under `name`.

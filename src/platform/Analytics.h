@@ -11,7 +11,7 @@ struct AnalyticsSettings {
 
 // The GameAnalytics usage-analytics service.
 class Analytics {
-public:
+  public:
     virtual ~Analytics() = default;
     virtual void initialize(const AnalyticsSettings& settings) = 0;
     virtual void designEvent(const std::string& eventId, double value) = 0;

@@ -69,7 +69,7 @@ std::string formatDate(int year, int month, int day) {
 
 // Reads values into a GameConfig, logging each problem as one line naming the file.
 class ConfigReader {
-public:
+  public:
     ConfigReader(std::string file, const LogFn& log) : file_(std::move(file)), log_(log) {}
 
     void problem(const std::string& text) const {
@@ -114,10 +114,10 @@ public:
             problem(path + " must be an integer");
             return;
         }
-        const bool fits = it->is_number_unsigned()
-                              ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
-                              : it->get<std::int64_t>() >= INT_MIN &&
-                                    it->get<std::int64_t>() <= INT_MAX;
+        const bool fits =
+            it->is_number_unsigned()
+                ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                : it->get<std::int64_t>() >= INT_MIN && it->get<std::int64_t>() <= INT_MAX;
         if (!fits) {
             problem(path + " is out of range");
             return;
@@ -138,7 +138,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string file_;
     const LogFn& log_;
 };
@@ -248,9 +248,9 @@ void readStringSection(const ConfigReader& reader, const json& root, const std::
 }
 
 void readRoot(const ConfigReader& reader, const json& root, GameConfig& config) {
-    reader.unknownKeys(root, "",
-                       {"admob", "orbisAds", "startApp", "releaseDate", "playGames", "store",
-                        "analytics"});
+    reader.unknownKeys(
+        root, "",
+        {"admob", "orbisAds", "startApp", "releaseDate", "playGames", "store", "analytics"});
     if (const json* section = reader.object(root, "admob", "admob")) {
         readAdMob(reader, *section, config);
     }
@@ -293,7 +293,8 @@ std::optional<std::string> readFile(const std::filesystem::path& file, const Con
 // "line 3: parse error: syntax error while parsing ..." from the parser's message.
 std::string describeParseError(const std::string& text, const json::parse_error& error) {
     const std::size_t end = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size());
-    const auto lines = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
+    const auto lines =
+        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
     std::string detail = error.what();
     const std::size_t column = detail.find("column ");
     const std::size_t colon = detail.find(": ", column == std::string::npos ? 0 : column);
@@ -437,7 +438,8 @@ std::string readAnalyticsSecret(const GameConfig& config, const LogFn& log) {
     }
     if (log) {
         log("config: no analytics secret (environment variable '" + config.analyticsSecretEnv +
-            "' unset, file '" + config.analyticsSecretFile + "' unreadable); analytics starts "
+            "' unset, file '" + config.analyticsSecretFile +
+            "' unreadable); analytics starts "
             "without it");
     }
     return {};

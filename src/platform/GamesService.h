@@ -9,7 +9,7 @@ namespace cs {
 // Google Play Games, used through the platform's social interface. Completion callbacks run on
 // the game thread, after the call that started them has returned.
 class GamesService {
-public:
+  public:
     using Completion = std::function<void(bool success)>;
 
     virtual ~GamesService() = default;

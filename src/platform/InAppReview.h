@@ -15,7 +15,7 @@ struct ReviewInfo {
 
 // Completions run on the game thread. The service decides whether a dialog is actually shown.
 class ReviewManager {
-public:
+  public:
     virtual ~ReviewManager() = default;
     virtual void requestReviewFlow(std::function<void(ReviewError, ReviewInfo)> done) = 0;
     virtual void launchReviewFlow(const ReviewInfo& info,
@@ -24,7 +24,7 @@ public:
 
 // The Google Play in-app review service.
 class InAppReview {
-public:
+  public:
     virtual ~InAppReview() = default;
     virtual std::shared_ptr<ReviewManager> createManager() = 0;
 };

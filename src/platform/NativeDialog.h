@@ -14,7 +14,7 @@ using DialogSubscription = std::uint64_t;
 // A native dialog with a title, a message and a link; the answer is announced through a
 // completion event, on the game thread.
 class NativeDialog {
-public:
+  public:
     using Handler = std::function<void(DialogAnswer)>;
 
     virtual ~NativeDialog() = default;

@@ -12,7 +12,7 @@ enum class OrbisShowResult { Finished, Skipped, Failed };
 
 // Notifications of the Orbis Ads video network, delivered on the game thread.
 class OrbisAdsListener {
-public:
+  public:
     virtual ~OrbisAdsListener() = default;
     virtual void OnOrbisAdsReady(const std::string& placementId) = 0;
     virtual void OnOrbisAdsDidError(const std::string& message) = 0;
@@ -21,7 +21,7 @@ public:
 };
 
 class OrbisAds {
-public:
+  public:
     virtual ~OrbisAds() = default;
     // The listener must stay alive until it is cleared; notifications go to the listener set
     // when they are delivered.

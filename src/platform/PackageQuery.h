@@ -13,7 +13,7 @@ struct LaunchIntentResult {
 
 // The Android package manager of the app's current activity.
 class PackageQuery {
-public:
+  public:
     virtual ~PackageQuery() = default;
     // Whether the package has a launch intent, i.e. is installed and can be started.
     virtual LaunchIntentResult launchIntent(const std::string& packageId) = 0;

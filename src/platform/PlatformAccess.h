@@ -22,6 +22,8 @@ inline PlatformServices* platformServices(Engine& engine) {
     return engine.global<PlatformLink>().services;
 }
 
-inline const GameConfig* gameConfig(Engine& engine) { return engine.global<PlatformLink>().config; }
+inline const GameConfig* gameConfig(Engine& engine) {
+    return engine.global<PlatformLink>().config;
+}
 
 }  // namespace cs

@@ -11,14 +11,14 @@ enum class StartAppBannerPosition { Bottom, Top };
 
 // The listener interfaces of the StartApp SDK; notifications are delivered on the game thread.
 class StartAppAdEventListener {
-public:
+  public:
     virtual ~StartAppAdEventListener() = default;
     virtual void onReceiveAd() = 0;
     virtual void onFailedToReceiveAd(const std::string& message) = 0;
 };
 
 class StartAppAdDisplayListener {
-public:
+  public:
     virtual ~StartAppAdDisplayListener() = default;
     virtual void adHidden() = 0;
     virtual void adDisplayed() = 0;
@@ -26,7 +26,7 @@ public:
 };
 
 class StartAppVideoListener {
-public:
+  public:
     virtual ~StartAppVideoListener() = default;
     virtual void onVideoCompleted() = 0;
 };
@@ -35,7 +35,7 @@ public:
 // listener until its load is answered, the display listener until its advert is hidden, the
 // video listener until another one (or nullptr) is registered.
 class StartApp {
-public:
+  public:
     virtual ~StartApp() = default;
     virtual void initialize() = 0;
     virtual void showSplash() = 0;

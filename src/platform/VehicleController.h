@@ -8,7 +8,7 @@ namespace cs {
 // values act on the car is the controller's business (the engine's vehicle physics). This base only
 // holds the values; the physics-backed controller derives from it.
 class VehicleController : public Behaviour<VehicleController> {
-public:
+  public:
     using Behaviour::Behaviour;
 
     float topSpeed = 120.0f;      // km/h cap
@@ -21,7 +21,7 @@ public:
     virtual void killEngine() { engineKilled_ = true; }
     bool engineKilled() const { return engineKilled_; }
 
-protected:
+  protected:
     bool engineKilled_ = false;
 };
 

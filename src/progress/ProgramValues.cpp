@@ -4,6 +4,8 @@
 
 namespace cs {
 
-ProgramValues& programValues(Engine& engine) { return engine.global<ProgramValues>(); }
+ProgramValues& programValues(Engine& engine) {
+    return engine.global<ProgramValues>();
+}
 
 }  // namespace cs

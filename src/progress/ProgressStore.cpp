@@ -6,11 +6,15 @@ namespace cs {
 
 ProgressStore::ProgressStore(Engine& engine) : preferences_(&engine.preferences()) {}
 
-std::int32_t ProgressStore::ReadInt(std::string_view key) const { return preferences_->getInt(std::string(key)); }
+std::int32_t ProgressStore::ReadInt(std::string_view key) const {
+    return preferences_->getInt(std::string(key));
+}
 void ProgressStore::WriteInt(std::string_view key, std::int32_t value) {
     preferences_->setInt(std::string(key), value);
 }
-float ProgressStore::ReadFloat(std::string_view key) const { return preferences_->getFloat(std::string(key)); }
+float ProgressStore::ReadFloat(std::string_view key) const {
+    return preferences_->getFloat(std::string(key));
+}
 void ProgressStore::WriteFloat(std::string_view key, float value) {
     preferences_->setFloat(std::string(key), value);
 }
@@ -20,6 +24,8 @@ std::string ProgressStore::ReadString(std::string_view key) const {
 void ProgressStore::WriteString(std::string_view key, const std::string& value) {
     preferences_->setString(std::string(key), value);
 }
-bool ProgressStore::Contains(std::string_view key) const { return preferences_->has(std::string(key)); }
+bool ProgressStore::Contains(std::string_view key) const {
+    return preferences_->has(std::string(key));
+}
 
 }  // namespace cs

@@ -16,7 +16,7 @@ class PreferenceStore;
 // 0, 0.3 and 1.0 read 1. So "Sound" or "Music" read as an integer is 1 whenever the volume is
 // above zero and 0 when it is off, which is how the race tells "sound on" from "sound off".
 class ProgressStore {
-public:
+  public:
     explicit ProgressStore(Engine& engine);
     explicit ProgressStore(PreferenceStore& preferences) : preferences_(&preferences) {}
 
@@ -28,7 +28,7 @@ public:
     void WriteString(std::string_view key, const std::string& value);
     bool Contains(std::string_view key) const;
 
-private:
+  private:
     PreferenceStore* preferences_;
 };
 

@@ -4,7 +4,9 @@
 
 namespace cs {
 
-void RewardManager::Awake() { registerAtCreation(*this); }
+void RewardManager::Awake() {
+    registerAtCreation(*this);
+}
 
 void RewardManager::ManageAllRewards() {
     recordCall(engine(), withArgument("RewardManager.ManageAllRewards", RewardType(engine())));

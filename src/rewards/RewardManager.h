@@ -13,12 +13,10 @@ struct RewardManagerStatics {
 
 // Pays the reward of a rewarded video watched to its end.
 class RewardManager : public Behaviour<RewardManager>, public PersistentSingleton<RewardManager> {
-public:
+  public:
     using Behaviour::Behaviour;
 
-    static RewardManager* Instance(Engine& engine) {
-        return PersistentSingleton::Instance(engine);
-    }
+    static RewardManager* Instance(Engine& engine) { return PersistentSingleton::Instance(engine); }
     static int& RewardType(Engine& engine) {
         return engine.global<RewardManagerStatics>().RewardType;
     }

@@ -15,11 +15,11 @@ constexpr float kStartHoldSeconds = 1.0f;
 // Holds the start screen for a moment of real time, then opens the next scene in the
 // background.
 class StartFlow : public Behaviour<StartFlow> {
-public:
+  public:
     using Behaviour::Behaviour;
     void Start() override { StartCoroutine(openNext()); }
 
-private:
+  private:
     Routine openNext() {
         co_await WaitForSecondsRealtime{kStartHoldSeconds};
         engine().scenes().LoadSceneAsync(1);

@@ -19,7 +19,7 @@ constexpr float kDelaySeconds = 2.0f;
 
 // Buttons that exercise the store, the time scale, delayed calls and real-time routines.
 class YardController : public Behaviour<YardController> {
-public:
+  public:
     using Behaviour::Behaviour;
     Ref<Text> coinsText;
     Ref<GameObject> panel;
@@ -37,7 +37,7 @@ public:
     void realtimeTick() { StartCoroutine(tickAfterOneSecond()); }
     void togglePanel() { panel->SetActive(!panel->activeSelf()); }
 
-private:
+  private:
     void showCoins() {
         coinsText->text = "Coins: " + std::to_string(ProgressStore(engine()).ReadInt("earn"));
     }
@@ -49,15 +49,14 @@ private:
 
 // Reports the player's body entering and leaving the pad.
 class PadWatcher : public Behaviour<PadWatcher> {
-public:
+  public:
     using Behaviour::Behaviour;
     void OnTriggerEnter(Collider& other) override { report("entered", other); }
     void OnTriggerExit(Collider& other) override { report("left", other); }
 
-private:
+  private:
     void report(const char* what, Collider& other) {
-        engine().log("yard: " + other.gameObject().name() + " " + what + " " +
-                     gameObject().name());
+        engine().log("yard: " + other.gameObject().name() + " " + what + " " + gameObject().name());
     }
 };
 
@@ -66,10 +65,13 @@ void buildWidgets(Scene& scene, YardController& yard) {
     yard.coinsText = &addText(canvas, "CoinsText", "", at(0, 400, 600, 80));
     addButton(canvas, "AddCoins", "Add coins", at(-600, 200),
               [&yard] { yard.addCoins(kCoinsPerPress); });
-    addButton(canvas, "DelayedCoins", "Coins later", at(-200, 200), [&yard] { yard.delayedCoins(); });
+    addButton(canvas, "DelayedCoins", "Coins later", at(-200, 200),
+              [&yard] { yard.delayedCoins(); });
     addButton(canvas, "RealtimeTick", "Tick", at(200, 200), [&yard] { yard.realtimeTick(); });
-    addButton(canvas, "Pause", "Pause", at(-600, 0), [&scene] { scene.engine().time().setTimeScale(0); });
-    addButton(canvas, "Resume", "Resume", at(-200, 0), [&scene] { scene.engine().time().setTimeScale(1); });
+    addButton(canvas, "Pause", "Pause", at(-600, 0),
+              [&scene] { scene.engine().time().setTimeScale(0); });
+    addButton(canvas, "Resume", "Resume", at(-200, 0),
+              [&scene] { scene.engine().time().setTimeScale(1); });
     addButton(canvas, "TogglePanel", "Panel", at(200, 0), [&yard] { yard.togglePanel(); });
     addButton(canvas, "Locked", "Locked", at(600, 0)).interactable = false;
 
@@ -80,7 +82,8 @@ void buildWidgets(Scene& scene, YardController& yard) {
     yard.panel = &panel;
 
     Slider& volume = addSlider(canvas, "Volume", at(-400, -200, 500, 40));
-    volume.onValueChanged.add([&scene](float v) { ProgressStore(scene.engine()).WriteFloat("Sound", v); });
+    volume.onValueChanged.add(
+        [&scene](float v) { ProgressStore(scene.engine()).WriteFloat("Sound", v); });
     TextField& name = addTextField(canvas, "PlayerName", at(400, -200, 500, 80));
     name.onEndEdit.add([&scene](const std::string& text) {
         ProgressStore(scene.engine()).WriteString("PlayerName", text);

@@ -6,11 +6,19 @@
 
 namespace cs {
 
-void GPGManager::Awake() { registerAtCreation(*this); }
+void GPGManager::Awake() {
+    registerAtCreation(*this);
+}
 
-void GPGManager::Signin() { recordCall(engine(), "GPGManager.Signin"); }
-void GPGManager::ShowAchievement() { recordCall(engine(), "GPGManager.ShowAchievement"); }
-void GPGManager::ShowLeaderboard() { recordCall(engine(), "GPGManager.ShowLeaderboard"); }
+void GPGManager::Signin() {
+    recordCall(engine(), "GPGManager.Signin");
+}
+void GPGManager::ShowAchievement() {
+    recordCall(engine(), "GPGManager.ShowAchievement");
+}
+void GPGManager::ShowLeaderboard() {
+    recordCall(engine(), "GPGManager.ShowLeaderboard");
+}
 
 void GPGManager::postScore(int score) {
     recordCall(engine(), withArgument("GPGManager.postScore", score));

@@ -7,7 +7,7 @@ namespace cs {
 
 // Game services: sign-in, achievements and the leaderboard. Reports go out only while signed in.
 class GPGManager : public Behaviour<GPGManager>, public PersistentSingleton<GPGManager> {
-public:
+  public:
     using Behaviour::Behaviour;
 
     static GPGManager* Instance(Engine& engine) { return PersistentSingleton::Instance(engine); }

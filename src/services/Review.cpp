@@ -4,6 +4,8 @@
 
 namespace cs {
 
-void Review::ShowInAppReview() { recordCall(engine(), "Review.ShowInAppReview"); }
+void Review::ShowInAppReview() {
+    recordCall(engine(), "Review.ShowInAppReview");
+}
 
 }  // namespace cs

@@ -6,7 +6,7 @@ namespace cs {
 
 // The in-app review prompt, on the race controller's object.
 class Review : public Behaviour<Review> {
-public:
+  public:
     using Behaviour::Behaviour;
     // Runs the platform's review flow once: request, then launch.
     void ShowInAppReview();

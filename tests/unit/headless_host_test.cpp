@@ -2,8 +2,8 @@
 #include <stdio.h>
 #include <sys/wait.h>
 
-#include <fstream>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <string>
 
 #include "save_folder.h"
@@ -17,7 +17,7 @@ struct RunResult {
 };
 
 class HeadlessHostTest : public ::testing::Test {
-protected:
+  protected:
     RunResult run(const std::string& arguments) {
         const std::string command = std::string(CARSTUNTS_EXE) + " " + arguments + " 2>&1";
         RunResult result;
@@ -38,7 +38,8 @@ protected:
     RunResult play(const std::string& script) {
         const std::filesystem::path file = folder_.path() / "script.txt";
         std::ofstream(file) << script;
-        return run("play --headless --script '" + file.string() + "' --save '" + save().string() + "'");
+        return run("play --headless --script '" + file.string() + "' --save '" + save().string() +
+                   "'");
     }
 
     std::filesystem::path save() const { return folder_.path() / "save"; }
@@ -56,7 +57,8 @@ TEST_F(HeadlessHostTest, AFailedCheckExitsOneNamingTheLineAndWhatWasFound) {
 TEST_F(HeadlessHostTest, ABadLineExitsTwoBeforeAnythingRuns) {
     const RunResult result = play("load TestYard\npress AddCoins\nexpect store\n");
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.output.find("script:3: usage: expect store KEY VALUE|absent"), std::string::npos);
+    EXPECT_NE(result.output.find("script:3: usage: expect store KEY VALUE|absent"),
+              std::string::npos);
     EXPECT_EQ(result.output.find("store earn"), std::string::npos) << "the script ran";
 }
 
@@ -80,7 +82,8 @@ TEST_F(HeadlessHostTest, PressingWhatThePlayerCannotPressFailsTheRun) {
 }
 
 TEST_F(HeadlessHostTest, ProgressWrittenInOneRunIsReadInTheNextAndShownSorted) {
-    ASSERT_EQ(play("load TestYard\npress AddCoins\npress AddCoins\nstore Alpha float 0.5\n").exitCode, 0);
+    ASSERT_EQ(
+        play("load TestYard\npress AddCoins\npress AddCoins\nstore Alpha float 0.5\n").exitCode, 0);
     const RunResult second = play("load TestYard\nexpect text CoinsText \"Coins: 200\"\n");
     EXPECT_EQ(second.exitCode, 0) << second.output;
     const RunResult shown = run("save show --save '" + save().string() + "'");
@@ -104,7 +107,8 @@ TEST_F(HeadlessHostTest, AGarbageSaveIsMovedAsideAndTheRunStartsFresh) {
 }
 
 TEST_F(HeadlessHostTest, TheSameScriptGivesTheSameTranscript) {
-    const std::string script = "seed 7\nwait 1.5\npress AddCoins\npress DelayedCoins\nwait 3\ndump\n";
+    const std::string script =
+        "seed 7\nwait 1.5\npress AddCoins\npress DelayedCoins\nwait 3\ndump\n";
     const RunResult first = play(script);
     std::filesystem::remove_all(save());
     const RunResult second = play(script);

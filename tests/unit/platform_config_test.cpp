@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // A folder of its own for each test, removed afterwards.
 class ConfigFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
@@ -91,8 +91,7 @@ TEST_F(ConfigFileTest, MissingFileLogsOneLineAndUsesTheDefaults) {
     const fs::path file = dir_ / "absent.json";
     EXPECT_EQ(load(file), defaultGameConfig());
     ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_EQ(lines_[0].rfind("config: " + file.string() + ": file not found", 0), 0u)
-        << lines_[0];
+    EXPECT_EQ(lines_[0].rfind("config: " + file.string() + ": file not found", 0), 0u) << lines_[0];
 }
 
 TEST_F(ConfigFileTest, APartialFileKeepsTheDefaultsForWhatItLeavesOut) {
@@ -122,7 +121,9 @@ TEST_P(BadConfigTest, LogsOneLineNamingTheFileAndKeepsTheDefaultForWhatWasBad) {
     EXPECT_TRUE(GetParam().check(config)) << dumpGameConfig(config);
 }
 
-bool isDefault(const GameConfig& config) { return config == defaultGameConfig(); }
+bool isDefault(const GameConfig& config) {
+    return config == defaultGameConfig();
+}
 
 const GameConfig kDefaults = defaultGameConfig();
 
@@ -176,12 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const GameConfig& c) { return c.analyticsGameKey == "k"; }},
         BadInput{"UnknownSection", R"({"admobb": {}})", "admobb is not a configuration key",
                  isDefault},
-        BadInput{"CrossPromotionLinkAsNumber",
-                 R"({"store": {"crossPromotion": {"A": "https://a", "B": 2}}})",
-                 "store.crossPromotion.B must be a string",
-                 [](const GameConfig& c) {
-                     return c.crossPromotion == std::map<std::string, std::string>{{"A", "https://a"}};
-                 }}),
+        BadInput{
+            "CrossPromotionLinkAsNumber",
+            R"({"store": {"crossPromotion": {"A": "https://a", "B": 2}}})",
+            "store.crossPromotion.B must be a string",
+            [](const GameConfig& c) {
+                return c.crossPromotion == std::map<std::string, std::string>{{"A", "https://a"}};
+            }}),
     [](const auto& param) { return param.param.name; });
 
 TEST_F(ConfigFileTest, TheSecretNeverReachesALogLine) {
@@ -203,9 +205,8 @@ class ReleaseDateTest : public ConfigFileTest, public ::testing::WithParamInterf
 TEST_P(ReleaseDateTest, AnImpossibleDateIsLoggedAndMarkedInvalid) {
     const DateCase date = GetParam();
     const GameConfig config =
-        load(write("{\"releaseDate\": {\"Year\": " + std::to_string(date.year) +
-                   ", \"Month\": " + std::to_string(date.month) +
-                   ", \"Day\": " + std::to_string(date.day) + "}}"));
+        load(write("{\"releaseDate\": {\"Year\": " + std::to_string(date.year) + ", \"Month\": " +
+                   std::to_string(date.month) + ", \"Day\": " + std::to_string(date.day) + "}}"));
     EXPECT_EQ(config.releaseDateValid, date.valid);
     EXPECT_EQ(config.Year, date.year);
     EXPECT_EQ(config.Month, date.month);
@@ -218,22 +219,17 @@ TEST_P(ReleaseDateTest, AnImpossibleDateIsLoggedAndMarkedInvalid) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, ReleaseDateTest,
-                         ::testing::Values(DateCase{2026, 12, 1, true},
-                                           DateCase{2028, 2, 29, true},
-                                           DateCase{2026, 12, 31, true},
-                                           DateCase{2026, 13, 1, false},
-                                           DateCase{2026, 0, 10, false},
-                                           DateCase{2026, -1, 10, false},
-                                           DateCase{2026, 2, 30, false},
-                                           DateCase{2027, 2, 29, false},
-                                           DateCase{2026, 4, 31, false},
-                                           DateCase{2026, 1, 0, false},
-                                           DateCase{2026, 1, 257, false},
-                                           DateCase{0, 1, 1, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Dates, ReleaseDateTest,
+    ::testing::Values(DateCase{2026, 12, 1, true}, DateCase{2028, 2, 29, true},
+                      DateCase{2026, 12, 31, true}, DateCase{2026, 13, 1, false},
+                      DateCase{2026, 0, 10, false}, DateCase{2026, -1, 10, false},
+                      DateCase{2026, 2, 30, false}, DateCase{2027, 2, 29, false},
+                      DateCase{2026, 4, 31, false}, DateCase{2026, 1, 0, false},
+                      DateCase{2026, 1, 257, false}, DateCase{0, 1, 1, false}));
 
 class AnalyticsSecretTest : public ConfigFileTest {
-protected:
+  protected:
     void SetUp() override {
         ConfigFileTest::SetUp();
         config_.analyticsSecretEnv = "CARSTUNTS_TEST_SECRET_" + std::to_string(::getpid());

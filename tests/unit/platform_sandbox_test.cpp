@@ -23,7 +23,7 @@ std::vector<std::string> wordsOf(const std::string& line) {
 }
 
 class SandboxTest : public ::testing::Test {
-protected:
+  protected:
     explicit SandboxTest(GameConfig config = defaultGameConfig())
         : config_(std::move(config)),
           platform_(std::make_unique<SandboxPlatform>(transcript_, queue_, config_)),
@@ -76,9 +76,9 @@ TEST_F(SandboxTest, InterstitialIsLoadedForOneShowAndTheGameHearsOfItOnlyAtDeliv
     EXPECT_EQ(platform_->screen().advert(), "admob interstitial");
     ad->load();
     ad->showIfLoaded();
-    EXPECT_EQ(calls(), (Strings{"admob.interstitial.show (nothing loaded)",
-                                "admob.interstitial.show", "admob.interstitial.load",
-                                "admob.interstitial.show (nothing loaded)"}));
+    EXPECT_EQ(calls(),
+              (Strings{"admob.interstitial.show (nothing loaded)", "admob.interstitial.show",
+                       "admob.interstitial.load", "admob.interstitial.show (nothing loaded)"}));
 }
 
 TEST_F(SandboxTest, InterstitialFailingToLoadIsReportedAndLeavesNothingToShow) {
@@ -126,7 +126,8 @@ TEST_F(SandboxTest, BannersAreFoundByNameAndRecordTheirName) {
     EXPECT_TRUE(platform_->adMob().bannerShown("Banner Ad 02"));
     banner->hide();
     EXPECT_FALSE(platform_->adMob().bannerShown("Banner Ad 02"));
-    EXPECT_EQ(calls(), (Strings{"admob.banner.load Banner Ad 02", "admob.banner.hide Banner Ad 02"}));
+    EXPECT_EQ(calls(),
+              (Strings{"admob.banner.load Banner Ad 02", "admob.banner.hide Banner Ad 02"}));
 
     EXPECT_EQ(services_.adMob.banner("Interstitial Ad"), nullptr);
     EXPECT_EQ(services_.adMob.interstitial("Rewarded Ad"), nullptr);
@@ -156,7 +157,7 @@ struct RecordingOrbisListener : OrbisAdsListener {
 };
 
 class OrbisTest : public SandboxTest {
-protected:
+  protected:
     OrbisTest() {
         services_.orbisAds.setListener(&listener_);
         services_.orbisAds.initialize(config_.aSOrbisAdsID);
@@ -322,9 +323,9 @@ TEST_F(SandboxTest, StartAppBannersKeepTheirTypeByPosition) {
     EXPECT_EQ(startApp.bannerAt(StartAppBannerPosition::Bottom), StartAppBannerType::Automatic);
     startApp.removeBanner(StartAppBannerPosition::Bottom);
     EXPECT_FALSE(startApp.hasBanner(StartAppBannerPosition::Bottom));
-    EXPECT_EQ(calls(), (Strings{"startapp.banner.add standard bottom",
-                                "startapp.banner.add automatic bottom",
-                                "startapp.banner.remove bottom"}));
+    EXPECT_EQ(calls(),
+              (Strings{"startapp.banner.add standard bottom",
+                       "startapp.banner.add automatic bottom", "startapp.banner.remove bottom"}));
 }
 
 // --- Games service, package query, dialog ---------------------------------------------------
@@ -347,9 +348,9 @@ TEST_F(SandboxTest, SignInCompletesAtDeliveryAndReportsNeedIt) {
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
     queue_.deliver();
     EXPECT_EQ(results, (std::vector<bool>{false, true, true, false}));
-    EXPECT_EQ(calls(), (Strings{"playgames.score lb 1200", "playgames.activate",
-                                "playgames.authenticate", "playgames.report achievement_buy_car_02",
-                                "playgames.score lb 1200"}));
+    EXPECT_EQ(calls(),
+              (Strings{"playgames.score lb 1200", "playgames.activate", "playgames.authenticate",
+                       "playgames.report achievement_buy_car_02", "playgames.score lb 1200"}));
 }
 
 TEST_F(SandboxTest, SignInFailsWhenTheScriptSaysSoOrBeforeActivation) {
@@ -380,9 +381,10 @@ TEST_F(SandboxTest, PackageQueryAnswersForTheGamesAppAsScripted) {
 TEST_F(SandboxTest, DialogAnswerReachesCurrentSubscribersOnDelivery) {
     NativeDialog& dialog = services_.nativeDialog;
     Strings heard;
-    const DialogSubscription first =
-        dialog.subscribe([&](DialogAnswer a) { heard.push_back(a == DialogAnswer::Yes ? "1 yes" : "1 no"); });
-    dialog.subscribe([&](DialogAnswer a) { heard.push_back(a == DialogAnswer::Yes ? "2 yes" : "2 no"); });
+    const DialogSubscription first = dialog.subscribe(
+        [&](DialogAnswer a) { heard.push_back(a == DialogAnswer::Yes ? "1 yes" : "1 no"); });
+    dialog.subscribe(
+        [&](DialogAnswer a) { heard.push_back(a == DialogAnswer::Yes ? "2 yes" : "2 no"); });
 
     dialog.show("Install GPG App", "Do you want ...?", "https://store/page");
     EXPECT_EQ(lastCall(), "dialog.show \"Install GPG App\"");
@@ -398,7 +400,8 @@ TEST_F(SandboxTest, DialogAnswerReachesCurrentSubscribersOnDelivery) {
 
 TEST_F(SandboxTest, ADialogAnswerGivenEarlyAnswersTheNextDialog) {
     Strings heard;
-    services_.nativeDialog.subscribe([&](DialogAnswer a) { heard.push_back(a == DialogAnswer::No ? "no" : "?"); });
+    services_.nativeDialog.subscribe(
+        [&](DialogAnswer a) { heard.push_back(a == DialogAnswer::No ? "no" : "?"); });
     run("dialog no");
     queue_.deliver();
     EXPECT_TRUE(heard.empty());
@@ -445,7 +448,8 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, ReviewTest,
     ::testing::Values(ReviewCase{"ok", ReviewError::None, true, ReviewError::None},
                       ReviewCase{"request-error", ReviewError::RequestFailed, false, {}},
-                      ReviewCase{"launch-error", ReviewError::None, true, ReviewError::LaunchFailed}));
+                      ReviewCase{"launch-error", ReviewError::None, true,
+                                 ReviewError::LaunchFailed}));
 
 TEST_F(SandboxTest, AReviewManagerKeptPastThePlatformDoesNothing) {
     std::shared_ptr<ReviewManager> manager = services_.inAppReview.createManager();
@@ -482,7 +486,7 @@ GameConfig withoutIdentifiers() {
 }
 
 class UnavailableTest : public SandboxTest {
-protected:
+  protected:
     UnavailableTest() : SandboxTest(withoutIdentifiers()) {}
 };
 
@@ -542,9 +546,12 @@ TEST_F(UnavailableTest, AReportForAnEmptyIdIsNotSentAndFails) {
 
 // --- Script commands -----------------------------------------------------------------------
 
-class AcceptedCommandTest : public SandboxTest, public ::testing::WithParamInterface<std::string> {};
+class AcceptedCommandTest : public SandboxTest,
+                            public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(AcceptedCommandTest, IsAccepted) { run(GetParam()); }
+TEST_P(AcceptedCommandTest, IsAccepted) {
+    run(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, AcceptedCommandTest,
@@ -555,8 +562,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "ads startapp fill no", "ads finish watched", "ads finish skipped",
                       "ads finish failed", "gpg signin ok", "gpg signin fail", "gpg signout",
                       "gpg installed yes", "gpg installed no", "gpg installed error",
-                      "gpg reports fail", "dialog yes", "dialog no", "dialog other",
-                      "review ok", "review request-error", "review launch-error"));
+                      "gpg reports fail", "dialog yes", "dialog no", "dialog other", "review ok",
+                      "review request-error", "review launch-error"));
 
 struct RejectedCommand {
     std::string line;
@@ -583,7 +590,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCommand{"advert finish watched", "unknown command 'advert'"},
         RejectedCommand{"ADS finish watched", "unknown command 'ADS'"},
         RejectedCommand{"ads", "'ads finish watched|skipped|failed'"},
-        RejectedCommand{"ads admob interstitial", "expected 'ads admob interstitial loaded|failed'"},
+        RejectedCommand{"ads admob interstitial",
+                        "expected 'ads admob interstitial loaded|failed'"},
         RejectedCommand{"ads admob interstitial shown",
                         "expected 'ads admob interstitial loaded|failed', got"},
         RejectedCommand{"ads admob interstitial loaded twice",
@@ -591,7 +599,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCommand{"ads admob rewarded watched", "'ads admob rewarded loaded|failed|earned'"},
         RejectedCommand{"ads orbis ready banner yes",
                         "'ads orbis ready default|rewardedVideo yes|no'"},
-        RejectedCommand{"ads orbis ready default", "'ads orbis ready default|rewardedVideo yes|no'"},
+        RejectedCommand{"ads orbis ready default",
+                        "'ads orbis ready default|rewardedVideo yes|no'"},
         RejectedCommand{"ads finish", "'ads finish watched|skipped|failed'"},
         RejectedCommand{"ads finish completed", "'ads finish watched|skipped|failed'"},
         RejectedCommand{"gpg signin maybe", "'gpg signin ok|fail'"},

@@ -36,13 +36,15 @@ TEST(ScriptParserTest, RefusesABadLineNamingItAndWhatIsWrong) {
         {"press A B", "script:1: usage: press NAME"},
         {"store earn int 1.5", "script:1: '1.5' is not a int value"},
         {"store earn double 1", "script:1: expected int|float|string, got 'double'"},
-        {"clock 2026-02-30T10:00:00", "script:1: '2026-02-30T10:00:00' is not a local date and time"},
+        {"clock 2026-02-30T10:00:00",
+         "script:1: '2026-02-30T10:00:00' is not a local date and time"},
         {"orientation sideways", "script:1: expected portrait|landscape|flat, got 'sideways'"},
         {"expect colour Car red", "script:1: unknown check 'expect colour'"},
         {"expect interactable Go maybe", "script:1: expected yes|no, got 'maybe'"},
         {"expect car speed 3", "script:1: expected topspeed|torque|steerangle, got 'speed'"},
         {"type Name \"open", "script:1: unclosed quote"},
-        {"\n\nads admob banner loaded", "script:3: expected 'ads admob interstitial loaded|failed'"},
+        {"\n\nads admob banner loaded",
+         "script:3: expected 'ads admob interstitial loaded|failed'"},
     };
     for (const Case& c : cases) {
         std::string error;

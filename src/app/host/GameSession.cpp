@@ -52,8 +52,8 @@ GameSession::GameSession(SessionOptions options) {
     for (std::string& line : early) {
         engine_->log(std::move(line));
     }
-    platform_ = std::make_unique<SandboxPlatform>(engine_->transcript(), engine_->mainThread(),
-                                                  config_);
+    platform_ =
+        std::make_unique<SandboxPlatform>(engine_->transcript(), engine_->mainThread(), config_);
     services_.emplace(platform_->services());
     linkPlatform(*engine_, *services_, config_);
     registerGameScenes(engine_->scenes());
@@ -65,7 +65,9 @@ GameSession::~GameSession() {
     platform_.reset();
 }
 
-void GameSession::boot() { engine_->scenes().LoadScene(0); }
+void GameSession::boot() {
+    engine_->scenes().LoadScene(0);
+}
 
 bool GameSession::frame() {
     engine_->step();

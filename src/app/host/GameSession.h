@@ -28,7 +28,7 @@ struct SessionOptions {
 // One game as the host runs it: the engine with the game's scenes, the sandboxed outside
 // services and the configuration.
 class GameSession {
-public:
+  public:
     explicit GameSession(SessionOptions options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -44,7 +44,7 @@ public:
     bool frame();
     bool quit() const { return engine_->app().quitRequested(); }
 
-private:
+  private:
     GameConfig config_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SandboxPlatform> platform_;

@@ -40,7 +40,8 @@ std::string widgetNote(const GameObject& object) {
     if (const auto* button = object.GetComponent<Button>()) {
         note += button->interactable ? " button" : " button(not interactable)";
     }
-    if (const auto* image = object.GetComponent<Image>(); image && image->fillMethod != ImageFill::Simple) {
+    if (const auto* image = object.GetComponent<Image>();
+        image && image->fillMethod != ImageFill::Simple) {
         note += " fill=" + std::to_string(image->fillAmount());
     }
     if (const auto* slider = object.GetComponent<Slider>()) {

@@ -16,7 +16,9 @@ namespace {
 constexpr double kFillTolerance = 0.001;
 constexpr double kNumberTolerance = 1e-4;
 
-bool near(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; }
+bool near(double a, double b, double tolerance) {
+    return std::abs(a - b) <= tolerance;
+}
 
 template <class W>
 W* widgetNamed(Engine& engine, const std::string& name) {
@@ -29,7 +31,9 @@ W* widgetNamed(Engine& engine, const std::string& name) {
 
 std::string describeObject(Engine& engine, const std::string& name) {
     const std::size_t count = objectsNamed(engine.scenes(), name).size();
-    return count == 0 ? "no object of that name" : count == 1 ? "it without one" : "several of that name";
+    return count == 0   ? "no object of that name"
+           : count == 1 ? "it without one"
+                        : "several of that name";
 }
 
 }  // namespace
@@ -97,7 +101,8 @@ ScriptRunner::Failure ScriptRunner::checkInteractable(const std::string& name, b
     const std::vector<GameObject*> found = objectsNamed(session_.engine().scenes(), name);
     Button* button = nullptr;
     for (GameObject* object : found) {
-        if (Button* b = object->GetComponent<Button>(); b && (button == nullptr || object->activeInHierarchy())) {
+        if (Button* b = object->GetComponent<Button>();
+            b && (button == nullptr || object->activeInHierarchy())) {
             button = b;
         }
     }
@@ -123,8 +128,9 @@ ScriptRunner::Failure ScriptRunner::checkText(const std::string& name, const std
     } else {
         return "expected an active text " + name + ", found " + describeObject(engine, name);
     }
-    return shown == wanted ? Failure{}
-                           : "expected text \"" + wanted + "\" in " + name + ", found \"" + shown + "\"";
+    return shown == wanted
+               ? Failure{}
+               : "expected text \"" + wanted + "\" in " + name + ", found \"" + shown + "\"";
 }
 
 ScriptRunner::Failure ScriptRunner::checkFill(const std::string& name, double wanted) {
@@ -143,15 +149,16 @@ ScriptRunner::Failure ScriptRunner::checkStore(const std::string& key, const std
     const auto& all = session_.engine().preferences().all();
     const auto it = all.find(key);
     if (it == all.end()) {
-        return wanted == "absent" ? Failure{} : "expected " + key + " = " + wanted + ", found it absent";
+        return wanted == "absent" ? Failure{}
+                                  : "expected " + key + " = " + wanted + ", found it absent";
     }
     const std::string found = describeValue(it->second);  // "int 5"
     if (wanted == "absent") {
         return "expected " + key + " absent, found " + found;
     }
     const char* type = std::holds_alternative<std::int32_t>(it->second) ? "int"
-                       : std::holds_alternative<float>(it->second)  ? "float"
-                                                                     : "string";
+                       : std::holds_alternative<float>(it->second)      ? "float"
+                                                                        : "string";
     const std::optional<PreferenceValue> expected = parseStoreValue(type, wanted);
     bool same = expected.has_value() && *expected == it->second;
     if (expected && std::holds_alternative<float>(it->second)) {
@@ -169,8 +176,9 @@ ScriptRunner::Failure ScriptRunner::checkTranscript(const Words& w) {
     if (present == !negative) {
         return std::nullopt;
     }
-    return negative ? "expected no " + std::string(noun) + " containing \"" + w[2] + "\", found one"
-                    : "expected a " + std::string(noun) + " containing \"" + w[2] + "\", found none";
+    return negative
+               ? "expected no " + std::string(noun) + " containing \"" + w[2] + "\", found one"
+               : "expected a " + std::string(noun) + " containing \"" + w[2] + "\", found none";
 }
 
 ScriptRunner::Failure ScriptRunner::checkCar(const std::string& what, double wanted) {
@@ -187,7 +195,8 @@ ScriptRunner::Failure ScriptRunner::checkCar(const std::string& what, double wan
                                             : car->maxSteerAngle;
     return near(value, wanted, kNumberTolerance)
                ? Failure{}
-               : "expected car " + what + " " + formatNumber(wanted) + ", found " + formatNumber(value);
+               : "expected car " + what + " " + formatNumber(wanted) + ", found " +
+                     formatNumber(value);
 }
 
 }  // namespace cs

@@ -35,9 +35,8 @@ W* findWidget(Engine& engine, const std::string& name, std::string& problem) {
             withWidget.push_back(object);
         }
     }
-    GameObject* chosen = pickObject(withWidget, [](GameObject& o) {
-        return unusable(*o.GetComponent<W>()).empty();
-    });
+    GameObject* chosen = pickObject(
+        withWidget, [](GameObject& o) { return unusable(*o.GetComponent<W>()).empty(); });
     if (chosen == nullptr) {
         problem = found.empty()        ? "no object of that name"
                   : withWidget.empty() ? "an object without that widget"

@@ -58,7 +58,8 @@ std::string needNumber(const std::string& word, const char* what) {
 
 std::string needCount(const std::string& word, const char* what) {
     const auto n = parseInteger(word);
-    return n && *n >= 0 ? "" : std::string(what) + " must be a whole number ≥ 0, got '" + word + "'";
+    return n && *n >= 0 ? ""
+                        : std::string(what) + " must be a whole number ≥ 0, got '" + word + "'";
 }
 
 std::string needOneOf(const std::string& word, std::initializer_list<const char*> choices) {
@@ -92,7 +93,8 @@ std::string checkService(const Words& w) {
 
 const std::map<std::string, Form, std::less<>>& commandForms() {
     static const std::map<std::string, Form, std::less<>> forms{
-        {"wait", {1, 1, "wait SECONDS", [](const Words& w) { return needNumber(w[1], "SECONDS"); }}},
+        {"wait",
+         {1, 1, "wait SECONDS", [](const Words& w) { return needNumber(w[1], "SECONDS"); }}},
         {"frames", {1, 1, "frames N", [](const Words& w) { return needCount(w[1], "N"); }}},
         {"until-scene", {1, 2, "until-scene NAME [MAX_SECONDS]", checkWaitMax}},
         {"wait-for", {1, 2, "wait-for NAME [MAX_SECONDS]", checkWaitMax}},
@@ -107,7 +109,8 @@ const std::map<std::string, Form, std::less<>>& commandForms() {
         {"press", {1, 1, "press NAME", nullptr}},
         {"down", {1, 1, "down NAME", nullptr}},
         {"up", {1, 1, "up NAME", nullptr}},
-        {"slide", {2, 2, "slide NAME VALUE", [](const Words& w) { return needNumber(w[2], "VALUE"); }}},
+        {"slide",
+         {2, 2, "slide NAME VALUE", [](const Words& w) { return needNumber(w[2], "VALUE"); }}},
         {"type", {2, 2, "type NAME TEXT", nullptr}},
         {"swipe", {1, 1, "swipe DX", [](const Words& w) { return needNumber(w[1], "DX"); }}},
         {"twofinger",
@@ -118,7 +121,9 @@ const std::map<std::string, Form, std::less<>>& commandForms() {
         {"touch", {1, 1, "touch NAME|tag:TAG", nullptr}},
         {"orientation",
          {1, 1, "orientation portrait|landscape|flat",
-          [](const Words& w) { return needOneOf(w[1], {"portrait", "landscape", "flat"}); }}},
+          [](const Words& w) {
+              return needOneOf(w[1], {"portrait", "landscape", "flat"});
+          }}},
         {"ads", {2, 4, "ads ...", checkService}},
         {"gpg", {1, 2, "gpg ...", checkService}},
         {"dialog", {1, 1, "dialog yes|no", checkService}},
@@ -138,12 +143,17 @@ const std::map<std::string, Form, std::less<>>& expectForms() {
         {"inactive", {1, 1, "expect inactive NAME", nullptr}},
         {"interactable",
          {2, 2, "expect interactable NAME yes|no",
-          [](const Words& w) { return needOneOf(w[3], {"yes", "no"}); }}},
+          [](const Words& w) {
+              return needOneOf(w[3], {"yes", "no"});
+          }}},
         {"text", {2, 2, "expect text NAME TEXT", nullptr}},
-        {"fill", {2, 2, "expect fill NAME VALUE", [](const Words& w) { return needNumber(w[3], "VALUE"); }}},
+        {"fill",
+         {2, 2, "expect fill NAME VALUE",
+          [](const Words& w) { return needNumber(w[3], "VALUE"); }}},
         {"store", {2, 2, "expect store KEY VALUE|absent", nullptr}},
         {"timescale",
-         {1, 1, "expect timescale VALUE", [](const Words& w) { return needNumber(w[2], "VALUE"); }}},
+         {1, 1, "expect timescale VALUE",
+          [](const Words& w) { return needNumber(w[2], "VALUE"); }}},
         {"log", {1, 1, "expect log TEXT", nullptr}},
         {"no-log", {1, 1, "expect no-log TEXT", nullptr}},
         {"call", {1, 1, "expect call TEXT", nullptr}},

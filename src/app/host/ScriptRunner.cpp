@@ -15,7 +15,9 @@ namespace {
 
 constexpr double kDefaultMaxWaitSeconds = 30.0;
 
-double maxWait(const Words& w) { return w.size() > 2 ? *parseNumber(w[2]) : kDefaultMaxWaitSeconds; }
+double maxWait(const Words& w) {
+    return w.size() > 2 ? *parseNumber(w[2]) : kDefaultMaxWaitSeconds;
+}
 
 std::string joinedFrom(const Words& w, std::size_t first) {
     std::string text;
@@ -93,8 +95,8 @@ ScriptRunner::Failure ScriptRunner::executeTime(const Words& w) {
         frames(*parseInteger(w[1]));
     } else if (w[0] == "until-scene") {
         if (!runUntil([&] { return engine.scenes().activeSceneName() == w[1]; }, maxWait(w))) {
-            return "expected scene " + w[1] + " within " + formatNumber(maxWait(w)) +
-                   " s, found " + engine.scenes().activeSceneName();
+            return "expected scene " + w[1] + " within " + formatNumber(maxWait(w)) + " s, found " +
+                   engine.scenes().activeSceneName();
         }
         frames(1);  // the new scene's first frame: its Start and Update have run
     } else {
@@ -144,7 +146,8 @@ ScriptRunner::Failure ScriptRunner::executeInput(const Words& w) {
     if (name == "touch") {
         return touch(w[1]);
     }
-    const float value = w.size() > 1 && parseNumber(w[1]) ? static_cast<float>(*parseNumber(w[1])) : 0;
+    const float value =
+        w.size() > 1 && parseNumber(w[1]) ? static_cast<float>(*parseNumber(w[1])) : 0;
     if (name == "swipe") {
         swipe(value);
     } else if (name == "twofinger") {

@@ -17,7 +17,7 @@ class GameSession;
 
 // Runs a checked scenario script against a session, command by command between frames.
 class ScriptRunner {
-public:
+  public:
     // `out` receives `dump` output, `err` the failure line.
     ScriptRunner(GameSession& session, std::ostream& out, std::ostream& err);
 
@@ -25,7 +25,7 @@ public:
     // "script:LINE: expected ..., found ...". A game that quits ends the run early (0).
     int run(const std::vector<ScriptCommand>& commands);
 
-private:
+  private:
     using Failure = std::optional<std::string>;  // what went wrong, "expected ..., found ..."
 
     Failure execute(const Words& w);

@@ -24,11 +24,12 @@ SandboxAdMob::SandboxAdMob(Transcript& transcript, MainThreadQueue& queue, Sandb
         }
         switch (placement.kind) {
             case AdPlacementKind::Banner:
-                banners_.emplace(placement.name,
-                                 std::make_unique<SandboxBanner>(transcript, std::string(placement.name)));
+                banners_.emplace(placement.name, std::make_unique<SandboxBanner>(
+                                                     transcript, std::string(placement.name)));
                 break;
             case AdPlacementKind::Interstitial:
-                interstitial_ = std::make_unique<SandboxInterstitial>(transcript, notifier_, screen);
+                interstitial_ =
+                    std::make_unique<SandboxInterstitial>(transcript, notifier_, screen);
                 break;
             case AdPlacementKind::Rewarded:
                 rewarded_ = std::make_unique<SandboxRewarded>(transcript, notifier_, screen);
@@ -79,9 +80,15 @@ void SandboxAdMob::rewardedReports(RewardedEvent event) {
         return;
     }
     switch (event) {
-        case RewardedEvent::Loaded: rewarded_->ad().reportLoaded(); break;
-        case RewardedEvent::FailedToLoad: rewarded_->ad().reportFailedToLoad(); break;
-        case RewardedEvent::RewardEarned: rewarded_->reportRewardEarned(); break;
+        case RewardedEvent::Loaded:
+            rewarded_->ad().reportLoaded();
+            break;
+        case RewardedEvent::FailedToLoad:
+            rewarded_->ad().reportFailedToLoad();
+            break;
+        case RewardedEvent::RewardEarned:
+            rewarded_->reportRewardEarned();
+            break;
     }
 }
 
@@ -94,6 +101,8 @@ bool SandboxAdMob::interstitialLoaded() const {
     return interstitial_ && interstitial_->ad().loaded();
 }
 
-bool SandboxAdMob::rewardedLoaded() const { return rewarded_ && rewarded_->ad().loaded(); }
+bool SandboxAdMob::rewardedLoaded() const {
+    return rewarded_ && rewarded_->ad().loaded();
+}
 
 }  // namespace cs

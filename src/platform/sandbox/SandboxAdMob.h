@@ -21,7 +21,7 @@ enum class RewardedEvent { Loaded, FailedToLoad, RewardEarned };
 // AdMob for headless runs: placements exist for the configured unit ids; whether an
 // interstitial or rewarded video is loaded is up to the script.
 class SandboxAdMob : public AdMob {
-public:
+  public:
     SandboxAdMob(Transcript& transcript, MainThreadQueue& queue, SandboxAdScreen& screen,
                  const GameConfig& config);
 
@@ -39,7 +39,7 @@ public:
     bool interstitialLoaded() const;
     bool rewardedLoaded() const;
 
-private:
+  private:
     Transcript& transcript_;
     SandboxNotifier notifier_;
     std::map<std::string, std::unique_ptr<SandboxBanner>, std::less<>> banners_;

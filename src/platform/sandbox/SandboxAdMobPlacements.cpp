@@ -28,7 +28,9 @@ void SandboxFullScreenAd::showIfLoaded(SandboxAdScreen::Finish finish) {
     screen_.show("admob " + kind_, std::move(finish));
 }
 
-void SandboxFullScreenAd::load() { transcript_.call("admob." + kind_ + ".load"); }
+void SandboxFullScreenAd::load() {
+    transcript_.call("admob." + kind_ + ".load");
+}
 
 void SandboxFullScreenAd::reportLoaded() {
     loaded_ = true;

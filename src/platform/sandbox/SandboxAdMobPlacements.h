@@ -11,7 +11,7 @@
 namespace cs {
 
 class SandboxBanner : public BannerPlacement {
-public:
+  public:
     SandboxBanner(Transcript& transcript, std::string name)
         : transcript_(transcript), name_(std::move(name)) {}
 
@@ -20,7 +20,7 @@ public:
 
     bool shown() const { return shown_; }
 
-private:
+  private:
     Transcript& transcript_;
     std::string name_;
     bool shown_ = false;
@@ -29,7 +29,7 @@ private:
 // What the interstitial and the rewarded placement share: a loaded ad the script provides,
 // shown at most once, and the loaded / failed-to-load notifications.
 class SandboxFullScreenAd {
-public:
+  public:
     SandboxFullScreenAd(Transcript& transcript, SandboxNotifier& notifier, SandboxAdScreen& screen,
                         std::string kind);
 
@@ -44,7 +44,7 @@ public:
     std::function<void()> onLoaded;
     std::function<void()> onFailedToLoad;
 
-private:
+  private:
     void notify(std::function<void()> SandboxFullScreenAd::*handler);
 
     Transcript& transcript_;
@@ -55,23 +55,25 @@ private:
 };
 
 class SandboxInterstitial : public InterstitialPlacement {
-public:
+  public:
     SandboxInterstitial(Transcript& transcript, SandboxNotifier& notifier, SandboxAdScreen& screen)
         : ad_(transcript, notifier, screen, "interstitial") {}
 
-    void showIfLoaded() override { ad_.showIfLoaded([](AdEnding) {}); }
+    void showIfLoaded() override {
+        ad_.showIfLoaded([](AdEnding) {});
+    }
     void load() override { ad_.load(); }
     void setLoadedHandler(std::function<void()> handler) override;
     void setFailedToLoadHandler(std::function<void()> handler) override;
 
     SandboxFullScreenAd& ad() { return ad_; }
 
-private:
+  private:
     SandboxFullScreenAd ad_;
 };
 
 class SandboxRewarded : public RewardedPlacement {
-public:
+  public:
     SandboxRewarded(Transcript& transcript, SandboxNotifier& notifier, SandboxAdScreen& screen)
         : notifier_(notifier), ad_(transcript, notifier, screen, "rewarded") {}
 
@@ -85,7 +87,7 @@ public:
     void reportRewardEarned();
     SandboxFullScreenAd& ad() { return ad_; }
 
-private:
+  private:
     SandboxNotifier& notifier_;
     SandboxFullScreenAd ad_;
     std::function<void()> onRewardEarned_;

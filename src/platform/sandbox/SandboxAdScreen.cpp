@@ -6,9 +6,12 @@ namespace cs {
 
 std::string_view adEndingName(AdEnding ending) {
     switch (ending) {
-        case AdEnding::Watched: return "watched";
-        case AdEnding::Skipped: return "skipped";
-        case AdEnding::Failed: return "failed";
+        case AdEnding::Watched:
+            return "watched";
+        case AdEnding::Skipped:
+            return "skipped";
+        case AdEnding::Failed:
+            return "failed";
     }
     return "?";
 }

@@ -15,7 +15,7 @@ std::string_view adEndingName(AdEnding ending);
 // The full-screen advert on screen, whichever network showed it. It stays up until the script
 // ends it with `ads finish`; the network that showed it decides what that ending notifies.
 class SandboxAdScreen {
-public:
+  public:
     using Finish = std::function<void(AdEnding)>;
 
     explicit SandboxAdScreen(Transcript& transcript) : transcript_(transcript) {}
@@ -29,7 +29,7 @@ public:
     // "admob interstitial", "orbis rewardedVideo", "startapp offerwall"; empty when none.
     const std::string& advert() const { return advert_; }
 
-private:
+  private:
     Transcript& transcript_;
     std::string advert_;
     Finish finish_;

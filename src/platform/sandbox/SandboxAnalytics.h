@@ -8,7 +8,7 @@ namespace cs {
 // GameAnalytics for headless runs: records what the game sends. The settings' secret key is
 // never looked at.
 class SandboxAnalytics : public Analytics {
-public:
+  public:
     explicit SandboxAnalytics(Transcript& transcript) : transcript_(transcript) {}
 
     void initialize(const AnalyticsSettings& settings) override;
@@ -16,7 +16,7 @@ public:
 
     bool initialized() const { return initialized_; }
 
-private:
+  private:
     Transcript& transcript_;
     bool initialized_ = false;
 };

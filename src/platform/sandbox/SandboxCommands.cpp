@@ -93,27 +93,40 @@ ReviewOutcome reviewOutcome(const std::string& word) {
 const std::vector<CommandForm>& commandForms() {
     static const std::vector<CommandForm> forms{
         {"ads admob interstitial loaded|failed",
-         [](SandboxPlatform& p, const Words& w) { p.adMob().interstitialReports(w[3] == "loaded"); }},
+         [](SandboxPlatform& p, const Words& w) {
+             p.adMob().interstitialReports(w[3] == "loaded");
+         }},
         {"ads admob rewarded loaded|failed|earned",
-         [](SandboxPlatform& p, const Words& w) { p.adMob().rewardedReports(rewardedEvent(w[3])); }},
+         [](SandboxPlatform& p, const Words& w) {
+             p.adMob().rewardedReports(rewardedEvent(w[3]));
+         }},
         {"ads orbis supported yes|no",
          [](SandboxPlatform& p, const Words& w) { p.orbisAds().setSupported(w[3] == "yes"); }},
         {"ads orbis ready default|rewardedVideo yes|no",
          [](SandboxPlatform& p, const Words& w) { p.orbisAds().setReady(w[3], w[4] == "yes"); }},
-        {"ads startapp fill yes|no", [](SandboxPlatform& p, const Words& w) { p.startApp().setFill(w[3] == "yes"); }},
+        {"ads startapp fill yes|no",
+         [](SandboxPlatform& p, const Words& w) { p.startApp().setFill(w[3] == "yes"); }},
         {"ads finish watched|skipped|failed",
          [](SandboxPlatform& p, const Words& w) { p.screen().finish(adEnding(w[2])); }},
         {"gpg signin ok|fail",
-         [](SandboxPlatform& p, const Words& w) { p.gamesService().setSignInSucceeds(w[2] == "ok"); }},
+         [](SandboxPlatform& p, const Words& w) {
+             p.gamesService().setSignInSucceeds(w[2] == "ok");
+         }},
         {"gpg signout", [](SandboxPlatform& p, const Words&) { p.gamesService().signOut(); }},
         {"gpg installed yes|no|error",
-         [](SandboxPlatform& p, const Words& w) { p.packageQuery().setGamesApp(gamesAppState(w[2])); }},
+         [](SandboxPlatform& p, const Words& w) {
+             p.packageQuery().setGamesApp(gamesAppState(w[2]));
+         }},
         {"gpg reports ok|fail",
-         [](SandboxPlatform& p, const Words& w) { p.gamesService().setReportsSucceed(w[2] == "ok"); }},
+         [](SandboxPlatform& p, const Words& w) {
+             p.gamesService().setReportsSucceed(w[2] == "ok");
+         }},
         {"dialog yes|no|other",
          [](SandboxPlatform& p, const Words& w) { p.nativeDialog().answer(dialogAnswer(w[1])); }},
         {"review ok|request-error|launch-error",
-         [](SandboxPlatform& p, const Words& w) { p.inAppReview().setOutcome(reviewOutcome(w[1])); }},
+         [](SandboxPlatform& p, const Words& w) {
+             p.inAppReview().setOutcome(reviewOutcome(w[1]));
+         }},
     };
     return forms;
 }

@@ -71,13 +71,17 @@ void SandboxGamesService::reportProgress(const std::string& achievementId, doubl
     complete(std::move(done), authenticated_ && reportsSucceed_);
 }
 
-void SandboxGamesService::showAchievementsUI() { transcript_.call("playgames.show achievements"); }
+void SandboxGamesService::showAchievementsUI() {
+    transcript_.call("playgames.show achievements");
+}
 
 void SandboxGamesService::showLeaderboardUI(const std::string& leaderboardId) {
     transcript_.call("playgames.show leaderboard " + leaderboardId);
 }
 
-void SandboxGamesService::setPopupPositionBottom() { transcript_.call("playgames.popup bottom"); }
+void SandboxGamesService::setPopupPositionBottom() {
+    transcript_.call("playgames.popup bottom");
+}
 
 void SandboxGamesService::complete(Completion done, bool success) {
     if (done) {

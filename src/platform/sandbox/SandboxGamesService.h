@@ -15,7 +15,7 @@ namespace cs {
 // delivery of its completion. Reports succeed while signed in unless the script says
 // otherwise; a report for an empty id is not sent and fails.
 class SandboxGamesService : public GamesService {
-public:
+  public:
     SandboxGamesService(Transcript& transcript, MainThreadQueue& queue, const GameConfig& config);
 
     void activate() override;
@@ -23,8 +23,7 @@ public:
     bool isAuthenticated() const override { return authenticated_; }
     void reportScore(const std::string& leaderboardId, std::int64_t score,
                      Completion done) override;
-    void reportProgress(const std::string& achievementId, double percent,
-                        Completion done) override;
+    void reportProgress(const std::string& achievementId, double percent, Completion done) override;
     void showAchievementsUI() override;
     void showLeaderboardUI(const std::string& leaderboardId) override;
     void setPopupPositionBottom() override;
@@ -36,7 +35,7 @@ public:
 
     bool activated() const { return activated_; }
 
-private:
+  private:
     void complete(Completion done, bool success);
 
     Transcript& transcript_;

@@ -7,7 +7,7 @@ namespace cs {
 namespace {
 
 class SandboxReviewManager : public ReviewManager {
-public:
+  public:
     explicit SandboxReviewManager(std::weak_ptr<SandboxInAppReview::State> state)
         : state_(std::move(state)) {}
 
@@ -44,7 +44,7 @@ public:
         }
     }
 
-private:
+  private:
     std::weak_ptr<SandboxInAppReview::State> state_;
 };
 
@@ -57,6 +57,8 @@ std::shared_ptr<ReviewManager> SandboxInAppReview::createManager() {
     return std::make_shared<SandboxReviewManager>(state_);
 }
 
-void SandboxInAppReview::setOutcome(ReviewOutcome outcome) { state_->outcome = outcome; }
+void SandboxInAppReview::setOutcome(ReviewOutcome outcome) {
+    state_->outcome = outcome;
+}
 
 }  // namespace cs

@@ -16,7 +16,7 @@ enum class ReviewOutcome { Ok, RequestError, LaunchError };
 // delivery as the script's outcome says (default: both succeed). Managers the game keeps after
 // the sandbox is gone do nothing.
 class SandboxInAppReview : public InAppReview {
-public:
+  public:
     SandboxInAppReview(Transcript& transcript, MainThreadQueue& queue);
 
     std::shared_ptr<ReviewManager> createManager() override;
@@ -32,7 +32,7 @@ public:
         std::uint64_t lastInfo = 0;
     };
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 

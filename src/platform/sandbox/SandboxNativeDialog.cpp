@@ -8,9 +8,12 @@ namespace {
 
 std::string answerName(DialogAnswer answer) {
     switch (answer) {
-        case DialogAnswer::Yes: return "yes";
-        case DialogAnswer::No: return "no";
-        case DialogAnswer::Other: return "other";
+        case DialogAnswer::Yes:
+            return "yes";
+        case DialogAnswer::No:
+            return "no";
+        case DialogAnswer::Other:
+            return "other";
     }
     return "?";
 }
@@ -49,8 +52,7 @@ void SandboxNativeDialog::answer(DialogAnswer answer) {
 }
 
 void SandboxNativeDialog::announce(DialogAnswer answer) {
-    transcript_.log("sandbox: dialog: \"" + onScreen_->title + "\" answered " +
-                    answerName(answer));
+    transcript_.log("sandbox: dialog: \"" + onScreen_->title + "\" answered " + answerName(answer));
     onScreen_.reset();
     // Handlers that unsubscribe during the delivery, or are removed by another handler, are
     // skipped from then on.

@@ -21,7 +21,7 @@ struct ShownDialog {
 // answer given while none is up answers the next one shown. Subscribers hear the answer on the
 // next delivery.
 class SandboxNativeDialog : public NativeDialog {
-public:
+  public:
     SandboxNativeDialog(Transcript& transcript, MainThreadQueue& queue)
         : transcript_(transcript), notifier_(queue) {}
 
@@ -36,7 +36,7 @@ public:
     const std::optional<ShownDialog>& onScreen() const { return onScreen_; }
     std::size_t subscribers() const { return handlers_.size(); }
 
-private:
+  private:
     void announce(DialogAnswer answer);
 
     Transcript& transcript_;

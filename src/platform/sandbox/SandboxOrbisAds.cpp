@@ -8,9 +8,12 @@ namespace {
 
 OrbisShowResult showResult(AdEnding ending) {
     switch (ending) {
-        case AdEnding::Watched: return OrbisShowResult::Finished;
-        case AdEnding::Skipped: return OrbisShowResult::Skipped;
-        case AdEnding::Failed: return OrbisShowResult::Failed;
+        case AdEnding::Watched:
+            return OrbisShowResult::Finished;
+        case AdEnding::Skipped:
+            return OrbisShowResult::Skipped;
+        case AdEnding::Failed:
+            return OrbisShowResult::Failed;
     }
     return OrbisShowResult::Failed;
 }

@@ -17,7 +17,7 @@ namespace cs {
 // and readiness are set independently, so a game that tests only one of them can be told apart.
 // Without a configured game id the network is unsupported and never ready.
 class SandboxOrbisAds : public OrbisAds {
-public:
+  public:
     SandboxOrbisAds(Transcript& transcript, MainThreadQueue& queue, SandboxAdScreen& screen,
                     const GameConfig& config);
 
@@ -34,7 +34,7 @@ public:
     void setSupported(bool supported) { supported_ = supported; }
     void setReady(const std::string& placementId, bool ready);
 
-private:
+  private:
     void announceReady(const std::string& placementId);
     void finish(const std::string& placementId, AdEnding ending);
     // The notification goes to the listener registered when it is delivered.

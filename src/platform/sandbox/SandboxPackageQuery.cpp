@@ -15,9 +15,12 @@ LaunchIntentResult SandboxPackageQuery::launchIntent(const std::string& packageI
         return {LaunchIntentStatus::NotFound, ""};
     }
     switch (gamesApp_) {
-        case GamesAppState::Installed: return {LaunchIntentStatus::Found, ""};
-        case GamesAppState::NotInstalled: return {LaunchIntentStatus::NotFound, ""};
-        case GamesAppState::QueryFails: break;
+        case GamesAppState::Installed:
+            return {LaunchIntentStatus::Found, ""};
+        case GamesAppState::NotInstalled:
+            return {LaunchIntentStatus::NotFound, ""};
+        case GamesAppState::QueryFails:
+            break;
     }
     return {LaunchIntentStatus::Error, "SecurityException: package query refused (sandbox)"};
 }

@@ -13,7 +13,7 @@ enum class GamesAppState { Installed, NotInstalled, QueryFails };
 // The package manager for headless runs: only the Play Games app can be installed (by default
 // it is); every other package is missing.
 class SandboxPackageQuery : public PackageQuery {
-public:
+  public:
     SandboxPackageQuery(Transcript& transcript, const GameConfig& config);
 
     LaunchIntentResult launchIntent(const std::string& packageId) override;
@@ -21,7 +21,7 @@ public:
     // Script.
     void setGamesApp(GamesAppState state) { gamesApp_ = state; }
 
-private:
+  private:
     Transcript& transcript_;
     std::string gamesAppPackage_;
     GamesAppState gamesApp_ = GamesAppState::Installed;

@@ -15,8 +15,8 @@ SandboxPlatform::SandboxPlatform(Transcript& transcript, MainThreadQueue& queue,
       analytics_(transcript) {}
 
 PlatformServices SandboxPlatform::services() {
-    return PlatformServices{adMob_,         orbisAds_,     startApp_,    gamesService_,
-                            packageQuery_,  nativeDialog_, inAppReview_, analytics_};
+    return PlatformServices{adMob_,        orbisAds_,     startApp_,    gamesService_,
+                            packageQuery_, nativeDialog_, inAppReview_, analytics_};
 }
 
 }  // namespace cs

@@ -23,7 +23,7 @@ namespace cs {
 // transcript, outcomes come from the scenario script (see command), and every notification
 // is posted to the game thread's queue.
 class SandboxPlatform {
-public:
+  public:
     SandboxPlatform(Transcript& transcript, MainThreadQueue& queue, const GameConfig& config);
     SandboxPlatform(const SandboxPlatform&) = delete;
     SandboxPlatform& operator=(const SandboxPlatform&) = delete;
@@ -56,7 +56,7 @@ public:
     SandboxInAppReview& inAppReview() { return inAppReview_; }
     SandboxAnalytics& analytics() { return analytics_; }
 
-private:
+  private:
     // Declared first: the services' adverts on screen hold callbacks into the services.
     SandboxAdScreen screen_;
     SandboxAdMob adMob_;

@@ -8,11 +8,16 @@ namespace {
 
 std::string modeName(StartAppAdMode mode) {
     switch (mode) {
-        case StartAppAdMode::Automatic: return "automatic";
-        case StartAppAdMode::FullPage: return "fullpage";
-        case StartAppAdMode::Offerwall: return "offerwall";
-        case StartAppAdMode::RewardedVideo: return "rewardedvideo";
-        case StartAppAdMode::Video: return "video";
+        case StartAppAdMode::Automatic:
+            return "automatic";
+        case StartAppAdMode::FullPage:
+            return "fullpage";
+        case StartAppAdMode::Offerwall:
+            return "offerwall";
+        case StartAppAdMode::RewardedVideo:
+            return "rewardedvideo";
+        case StartAppAdMode::Video:
+            return "video";
     }
     return "?";
 }
@@ -134,8 +139,7 @@ bool SandboxStartApp::hasBanner(StartAppBannerPosition position) const {
     return banners_.count(position) != 0;
 }
 
-std::optional<StartAppBannerType> SandboxStartApp::bannerAt(
-    StartAppBannerPosition position) const {
+std::optional<StartAppBannerType> SandboxStartApp::bannerAt(StartAppBannerPosition position) const {
     const auto it = banners_.find(position);
     if (it == banners_.end()) {
         return std::nullopt;

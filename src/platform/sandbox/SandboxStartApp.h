@@ -19,7 +19,7 @@ namespace cs {
 // listener hears adHidden. Without a configured app id every call does nothing, and the first
 // one records `startapp.unavailable`.
 class SandboxStartApp : public StartApp {
-public:
+  public:
     SandboxStartApp(Transcript& transcript, MainThreadQueue& queue, SandboxAdScreen& screen,
                     const GameConfig& config);
 
@@ -39,7 +39,7 @@ public:
     void setFill(bool fill) { fill_ = fill; }
     bool adLoaded() const { return loaded_.has_value(); }
 
-private:
+  private:
     // False, recording `startapp.unavailable` the first time, when there is no app id.
     bool usable();
     void load(std::string kind, StartAppAdEventListener* listener);
