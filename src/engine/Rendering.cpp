@@ -64,7 +64,8 @@ void RenderingSystem::render() {
         GameObject& object = cameras_[c]->gameObject();
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& component = *object.components()[i];
-            if (!component.hasRenderImageHook() || !component.isActiveAndEnabled()) {
+            if (!component.hasRenderImageHook() || !component.isActiveAndEnabled() ||
+                component.destroyPending()) {
                 continue;
             }
             RenderTexture& source = GetTemporary(screenWidth, screenHeight);

@@ -42,7 +42,7 @@ void RoutineScheduler::stopAll(const Component& owner) {
 }
 
 bool RoutineScheduler::ready(const Entry& entry, bool endOfFrame) const {
-    if (entry.stopped || entry.running || !entry.owner) {
+    if (entry.stopped || entry.running || !entry.owner || entry.owner->destroyPending()) {
         return false;
     }
     const Routine::promise_type& promise = entry.handle.promise();

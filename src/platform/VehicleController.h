@@ -4,24 +4,31 @@
 
 namespace cs {
 
-// One car's drive: the game sets its tuning and throttle and switches it on and off; how the
-// values act on the car is the controller's business (the engine's vehicle physics). This base only
-// holds the values; the physics-backed controller derives from it.
+// One car's drive: the game sets its tuning and switches it on and off; the player's inputs
+// reach it through the steering switches and the touch-input component. How the values act on
+// the car is the controller's business: this base holds them, and the physics-backed
+// controller derives from it.
 class VehicleController : public Behaviour<VehicleController> {
-  public:
+public:
     using Behaviour::Behaviour;
 
-    float topSpeed = 120.0f;      // km/h cap
+    float topSpeed = 100.0f;      // km/h cap
     float maxSteerAngle = 30.0f;  // degrees
-    float engineTorque = 400.0f;
-    float throttleInput = 0.0f;  // -1 (brake, reverse) to 1
-    float steerInput = 0.0f;     // -1 (left) to 1 (right)
+    float engineTorque = 20000.0f;
+    float chaseDistance = 8.0f;  // how far behind the car its chase camera sits
 
-    // Cuts the engine: no drive until the throttle is given again.
+    // What the driver asks for this frame, -1 to 1: brake or reverse to full throttle, left to
+    // right. The controller fills them from the inputs each frame.
+    float throttleInput = 0.0f;
+    float steerInput = 0.0f;
+
+    // Silences the engine; the car is not stopped by it.
     virtual void killEngine() { engineKilled_ = true; }
     bool engineKilled() const { return engineKilled_; }
+    // Current speed in km/h (0 for a controller without physics).
+    virtual float speedKmh() const { return 0.0f; }
 
-  protected:
+protected:
     bool engineKilled_ = false;
 };
 
@@ -29,6 +36,27 @@ class VehicleController : public Behaviour<VehicleController> {
 struct VehicleInputSettings {
     bool useAccelerometer = false;
     bool useSteeringWheel = false;
+};
+
+// The race HUD's driving controls, as one component the vehicle controller reads: held pedals
+// and arrow buttons, the on-screen wheel and the boost button.
+class CarTouchInput : public Behaviour<CarTouchInput> {
+public:
+    using Behaviour::Behaviour;
+
+    bool gasHeld = false;
+    bool brakeHeld = false;
+    bool leftHeld = false;
+    bool rightHeld = false;
+    float wheel = 0.0f;  // the on-screen wheel, -1 (full left) to 1 (full right)
+
+    void pressBoost() { boostPressed_ = true; }
+    void releaseBoost() { boostPressed_ = false; }
+    void clearPressed() { boostPressed_ = false; }
+    bool boostPressed() const { return boostPressed_; }
+
+private:
+    bool boostPressed_ = false;
 };
 
 }  // namespace cs
