@@ -20,7 +20,9 @@ struct WaitUntil {     // resume after Update of the first frame in which this h
     std::function<bool()> condition;
 };
 
-enum class WaitKind { Start, NextFrame, ScaledTime, RealTime, EndOfFrame, Until };
+enum class WaitKind { Start, NextFrame, ScaledTime, RealTime, EndOfFrame, Until, Child };
+
+class Routine;
 
 // A routine that waits across frames: a C++20 coroutine run by the engine's routine scheduler.
 class Routine {
@@ -30,6 +32,9 @@ class Routine {
         double seconds = 0;
         std::function<bool()> condition;
         std::exception_ptr failure;
+        // A routine awaiting another runs it to its end first (co_await FadeTo(...)).
+        std::coroutine_handle<promise_type> child;
+        std::coroutine_handle<promise_type> parent;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -51,6 +56,7 @@ class Routine {
             condition = std::move(w.condition);
             return wait(WaitKind::Until, 0);
         }
+        std::suspend_always await_transform(Routine&& routine);
 
       private:
         std::suspend_always wait(WaitKind k, double s) {
@@ -87,5 +93,10 @@ class Routine {
     }
     Handle handle_;
 };
+
+inline std::suspend_always Routine::promise_type::await_transform(Routine&& routine) {
+    child = routine.release();
+    return wait(WaitKind::Child, 0);
+}
 
 }  // namespace cs

@@ -10,11 +10,22 @@
 
 namespace cs {
 
+namespace {
+
+// A routine and the routines awaiting it, innermost first.
+void destroyChain(Routine::Handle handle) {
+    while (handle) {
+        Routine::Handle parent = handle.promise().parent;
+        handle.destroy();
+        handle = parent;
+    }
+}
+
+}  // namespace
+
 RoutineScheduler::~RoutineScheduler() {
     for (Entry& entry : entries_) {
-        if (entry.handle) {
-            entry.handle.destroy();
-        }
+        destroyChain(entry.handle);
     }
 }
 
@@ -77,31 +88,61 @@ void RoutineScheduler::bookWait(Entry& entry) {
 }
 
 bool RoutineScheduler::resume(std::size_t index) {
-    Routine::Handle handle = entries_[index].handle;
     entries_[index].running = true;
     ++depth_;
-    handle.resume();
+    const bool waiting = runUntilWait(index);
     --depth_;
     // The routine may have started others: the vector may have moved.
     Entry& entry = entries_[index];
     entry.running = false;
-    if (handle.promise().failure) {
-        try {
-            std::rethrow_exception(handle.promise().failure);
-        } catch (const std::exception& error) {
-            transcript_.log(std::string("engine: routine failed: ") + error.what());
-        } catch (...) {
-            transcript_.log("engine: routine failed");
-        }
-        entry.stopped = true;
-        return false;
-    }
-    if (handle.done()) {
+    if (!waiting) {
         entry.stopped = true;
         return false;
     }
     bookWait(entry);
     return true;
+}
+
+// Resumes the innermost routine of an entry; a routine that awaits another starts it at once,
+// and a finished inner routine hands straight back to the one awaiting it.
+bool RoutineScheduler::runUntilWait(std::size_t index) {
+    while (true) {
+        Routine::Handle handle = entries_[index].handle;
+        handle.resume();
+        Routine::promise_type& promise = handle.promise();
+        if (promise.failure) {
+            reportFailure(promise.failure);
+            return false;
+        }
+        if (handle.done()) {
+            Routine::Handle parent = promise.parent;
+            if (!parent) {
+                return false;
+            }
+            handle.destroy();
+            entries_[index].handle = parent;
+            continue;
+        }
+        if (promise.kind != WaitKind::Child) {
+            return true;
+        }
+        Routine::Handle child = std::exchange(promise.child, {});
+        if (!child) {
+            continue;  // awaiting an empty routine is no wait at all
+        }
+        child.promise().parent = handle;
+        entries_[index].handle = child;
+    }
+}
+
+void RoutineScheduler::reportFailure(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        transcript_.log(std::string("engine: routine failed: ") + error.what());
+    } catch (...) {
+        transcript_.log("engine: routine failed");
+    }
 }
 
 void RoutineScheduler::resumeWhere(bool endOfFrame) {
@@ -127,7 +168,7 @@ void RoutineScheduler::sweep() {
         Entry& entry = entries_[i];
         bool over = (entry.stopped || !entry.owner) && !entry.running;
         if (over) {
-            entry.handle.destroy();
+            destroyChain(entry.handle);
             continue;
         }
         if (kept != i) {

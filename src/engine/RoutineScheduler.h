@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <vector>
 
 #include "engine/Object.h"
@@ -42,6 +43,8 @@ class RoutineScheduler {
     bool ready(const Entry& entry, bool endOfFrame) const;
     // Resumes and books the next wait; false when the routine is over.
     bool resume(std::size_t index);
+    bool runUntilWait(std::size_t index);
+    void reportFailure(const std::exception_ptr& failure);
     void bookWait(Entry& entry);
     void sweep();
     void resumeWhere(bool endOfFrame);

@@ -259,5 +259,48 @@ TEST_F(EngineTimeTest, RoutinesStopWithTheirComponentOrObject) {
     }
 }
 
+Routine waitTwoSeconds(std::vector<std::string>* log, bool* released) {
+    Sentinel sentinel{released};
+    log->push_back("inner starts");
+    co_await WaitForSeconds{2.0f};
+    log->push_back("inner ends");
+}
+
+Routine awaitInner(std::vector<std::string>* log, bool* innerReleased, bool* outerReleased) {
+    Sentinel sentinel{outerReleased};
+    log->push_back("outer starts");
+    co_await waitTwoSeconds(log, innerReleased);
+    log->push_back("outer resumes");
+    co_await NextFrame{};
+    log->push_back("outer ends");
+}
+
+TEST_F(EngineTimeTest, ARoutineAwaitingAnotherResumesWhenThatOneEnds) {
+    Host& host = spawn("Host").AddComponent<Host>();
+    std::vector<std::string> log;
+    bool innerReleased = false;
+    bool outerReleased = false;
+    host.StartCoroutine(awaitInner(&log, &innerReleased, &outerReleased));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer starts", "inner starts"}));
+    run(60);
+    EXPECT_EQ(log.size(), 2u) << "the inner wait is not over after one second";
+    run(61);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer starts", "inner starts", "inner ends",
+                                             "outer resumes"}));
+    EXPECT_TRUE(innerReleased);
+    run(1);
+    EXPECT_EQ(log.back(), "outer ends");
+    EXPECT_TRUE(outerReleased);
+
+    // Stopped while the inner routine waits: both are released.
+    innerReleased = outerReleased = false;
+    log.clear();
+    host.StartCoroutine(awaitInner(&log, &innerReleased, &outerReleased));
+    host.StopAllCoroutines();
+    EXPECT_TRUE(innerReleased);
+    EXPECT_TRUE(outerReleased);
+    EXPECT_EQ(engine_.routines().size(), 0u);
+}
+
 }  // namespace
 }  // namespace cs
