@@ -1,12 +1,23 @@
 #include "ads/AdManager.h"
 
 #include "engine/CallRecord.h"
+#include "platform/PlatformAccess.h"
 #include "rewards/RewardManager.h"
 
 namespace cs {
 
 void AdManager::Awake() {
-    registerAtCreation(*this);
+    if (!registerAtCreation(*this)) {
+        return;
+    }
+    if (RewardedPlacement* rewarded = rewardedPlacement()) {
+        rewarded->setRewardEarnedHandler([this] { RewardedAdReward(); });
+    }
+}
+
+RewardedPlacement* AdManager::rewardedPlacement() {
+    PlatformServices* services = platformServices(engine());
+    return services != nullptr ? services->adMob.rewarded(kRewardedAd) : nullptr;
 }
 
 void AdManager::record(const char* operation) {
@@ -34,6 +45,11 @@ void AdManager::HideAdmobBannerRectangle() {
 
 void AdManager::ShowSequence(int SeqIndex) {
     recordCall(engine(), withArgument("AdManager.ShowSequence", SeqIndex));
+    if (SeqIndex == 4) {
+        if (RewardedPlacement* rewarded = rewardedPlacement()) {
+            rewarded->showIfLoaded();
+        }
+    }
 }
 
 bool AdManager::ShowAdsForTimeCheck() {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/PersistentSingleton.h"
+#include "platform/AdMob.h"
 
 namespace cs {
 
@@ -32,6 +33,7 @@ class AdManager : public Behaviour<AdManager>, public PersistentSingleton<AdMana
 
   private:
     void record(const char* operation);
+    RewardedPlacement* rewardedPlacement();
 };
 
 }  // namespace cs

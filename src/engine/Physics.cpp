@@ -75,6 +75,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<Ref<Collider>> colliders;
     std::vector<Ref<Rigidbody>> rigidbodies;
+    std::vector<PhysicsAttachment*> attachments;
     std::vector<std::unique_ptr<Body>> bodies;
     std::vector<Overlap> previous, current, events;
 
@@ -316,7 +317,11 @@ void PhysicsWorld::Impl::dispatch() {
 }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+    for (PhysicsAttachment* attachment : impl_->attachments) {
+        attachment->detachFromBodies(*this);
+    }
+}
 
 btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
     return impl_->world;
@@ -339,7 +344,13 @@ int PhysicsWorld::stepsFor(double scaledDelta) {
 void PhysicsWorld::simulate() {
     if (dirty_) {
         dirty_ = false;
+        for (PhysicsAttachment* attachment : impl_->attachments) {
+            attachment->detachFromBodies(*this);
+        }
         impl_->rebuild(gravity);
+        for (PhysicsAttachment* attachment : impl_->attachments) {
+            attachment->attachToBodies(*this);
+        }
     }
     impl_->syncIn();
     impl_->world.stepSimulation(static_cast<btScalar>(kFixedStep), 0);
@@ -364,6 +375,23 @@ void PhysicsWorld::track(Rigidbody& body) {
 void PhysicsWorld::untrack(Rigidbody& body) {
     std::erase_if(impl_->rigidbodies, [&](const Ref<Rigidbody>& r) { return r.get() == &body; });
     markDirty();
+}
+
+void PhysicsWorld::addAttachment(PhysicsAttachment& attachment) {
+    impl_->attachments.push_back(&attachment);
+    markDirty();
+}
+void PhysicsWorld::removeAttachment(PhysicsAttachment& attachment) {
+    std::erase(impl_->attachments, &attachment);
+}
+
+btRigidBody* PhysicsWorld::bulletBody(const Rigidbody& body) const {
+    for (const auto& entry : impl_->bodies) {
+        if (entry->rigidbody.get() == &body) {
+            return btRigidBody::upcast(entry->bullet.get());
+        }
+    }
+    return nullptr;
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

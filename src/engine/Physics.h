@@ -9,10 +9,12 @@
 
 class btCollisionShape;
 class btDiscreteDynamicsWorld;
+class btRigidBody;
 
 namespace cs {
 
 class Rigidbody;
+class PhysicsWorld;
 
 // A collision volume on a game object. A trigger reports entry and exit of bodies and lets them
 // pass; a solid one (with no body of its own) is part of the static world.
@@ -67,6 +69,18 @@ class Rigidbody : public Behaviour<Rigidbody> {
     bool freezeRotation_ = false;
 };
 
+// Something kept in the Bullet world next to the bodies the world builds (a vehicle). A rebuild
+// destroys those bodies and makes new ones, so the world tells its attachments around each one.
+class PhysicsAttachment {
+  public:
+    virtual ~PhysicsAttachment() = default;
+    // The bodies are about to go: take out of the Bullet world what was put in, and drop every
+    // pointer to them.
+    virtual void detachFromBodies(PhysicsWorld& world) = 0;
+    // The bodies were built anew: find yours with PhysicsWorld::bulletBody.
+    virtual void attachToBodies(PhysicsWorld& world) = 0;
+};
+
 // The physics world, on Bullet: bodies, static colliders and triggers, stepped at a fixed step.
 class PhysicsWorld {
   public:
@@ -92,6 +106,14 @@ class PhysicsWorld {
     void untrack(Collider& collider);
     void track(Rigidbody& body);
     void untrack(Rigidbody& body);
+
+    // Attachments are told of every rebuild, in the order they were added. Adding one marks the
+    // world dirty, so it is attached before the next step; removing one does not call it back.
+    void addAttachment(PhysicsAttachment& attachment);
+    void removeAttachment(PhysicsAttachment& attachment);
+    // The Bullet body built for `body`: nullptr when it takes no part (not tracked, or no
+    // solid collider). Valid until the next rebuild.
+    btRigidBody* bulletBody(const Rigidbody& body) const;
 
   private:
     struct Impl;

@@ -6,6 +6,8 @@ namespace cs {
 
 void registerGameScenes(SceneManager& scenes) {
     scenes.registerScene("Start", buildStartScene);
+    scenes.registerScene("LevelsScene", buildLevelsScene);
+    scenes.registerScene("ImpossibleStunts", buildImpossibleStuntsScene);
     scenes.registerScene("TestYard", buildTestYardScene);
 }
 

@@ -9,6 +9,8 @@ class SceneManager;
 void registerGameScenes(SceneManager& scenes);
 
 void buildStartScene(Scene& scene);
+void buildLevelsScene(Scene& scene);
+void buildImpossibleStuntsScene(Scene& scene);
 // A yard of widgets, a player body and a trigger pad: the engine's proving ground for scripts.
 void buildTestYardScene(Scene& scene);
 

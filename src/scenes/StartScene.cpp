@@ -22,7 +22,7 @@ class StartFlow : public Behaviour<StartFlow> {
   private:
     Routine openNext() {
         co_await WaitForSecondsRealtime{kStartHoldSeconds};
-        engine().scenes().LoadSceneAsync(1);
+        engine().scenes().LoadSceneAsync("TestYard");
     }
 };
 

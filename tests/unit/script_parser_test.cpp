@@ -11,6 +11,8 @@ TEST(ScriptParserTest, SplitsOnBlanksKeepsQuotedBlanksAndDropsComments) {
     ASSERT_TRUE(words.has_value());
     EXPECT_EQ(*words, (Words{"expect", "text", "Title", "Level 1 #2"}));
     EXPECT_EQ(*splitScriptLine("type Name \"\"", error), (Words{"type", "Name", ""}));
+    EXPECT_EQ(*splitScriptLine(R"(expect log "named \"Main\" \\o/")", error),
+              (Words{"expect", "log", R"(named "Main" \o/)"}));
 }
 
 TEST(ScriptParserTest, KeepsLineNumbersOfCommandsPastBlankAndCommentLines) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -67,6 +68,13 @@ std::vector<GameObject*> objectsNamed(const SceneManager& scenes, std::string_vi
     std::vector<GameObject*> found;
     scenes.forEachRoot([&](GameObject& root) { collect(root, nameOrPath, found); });
     return found;
+}
+
+GameObject* findTarget(Engine& engine, std::string_view target) {
+    if (target.rfind("tag:", 0) == 0) {
+        return engine.scenes().findWithTag(target.substr(4));
+    }
+    return engine.scenes().find(target);
 }
 
 void dumpScenes(const SceneManager& scenes, std::ostream& out) {

@@ -6,6 +6,7 @@
 
 namespace cs {
 
+class Engine;
 class GameObject;
 class SceneManager;
 
@@ -30,6 +31,9 @@ GameObject* pickObject(const std::vector<GameObject*>& found, Pred usable) {
     }
     return usableCount == 0 && found.size() == 1 ? found.front() : nullptr;
 }
+
+// An active object by name or path, or by tag as "tag:TAG".
+GameObject* findTarget(Engine& engine, std::string_view target);
 
 // The running scene's tree (then the kept-alive objects): names, tags, active flags, widgets.
 void dumpScenes(const SceneManager& scenes, std::ostream& out);

@@ -77,6 +77,9 @@ ScriptRunner::Failure ScriptRunner::executeCheck(const Words& w) {
     if (what == "car") {
         return checkCar(w[2], *parseNumber(w[3]));
     }
+    if (what == "near") {
+        return checkNear(w[2], w[3], *parseNumber(w[4]));
+    }
     return checkTranscript(w);
 }
 
@@ -179,6 +182,22 @@ ScriptRunner::Failure ScriptRunner::checkTranscript(const Words& w) {
     return negative
                ? "expected no " + std::string(noun) + " containing \"" + w[2] + "\", found one"
                : "expected a " + std::string(noun) + " containing \"" + w[2] + "\", found none";
+}
+
+ScriptRunner::Failure ScriptRunner::checkNear(const std::string& a, const std::string& b,
+                                              double metres) {
+    GameObject* first = findTarget(session_.engine(), a);
+    GameObject* second = findTarget(session_.engine(), b);
+    if (first == nullptr || second == nullptr) {
+        return "expected active objects " + a + " and " + b + ", found " + (first ? b : a) +
+               " missing";
+    }
+    const double distance =
+        (first->transform().position() - second->transform().position()).length();
+    return distance <= metres
+               ? Failure{}
+               : "expected " + a + " within " + formatNumber(metres) + " m of " + b + ", found " +
+                     formatNumber(std::round(distance * 100) / 100) + " m";
 }
 
 ScriptRunner::Failure ScriptRunner::checkCar(const std::string& what, double wanted) {

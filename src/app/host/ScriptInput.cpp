@@ -6,6 +6,7 @@
 #include "app/host/ScriptRunner.h"
 #include "engine/Physics.h"
 #include "engine/Widgets.h"
+#include "race/Autopilot.h"
 
 namespace cs {
 
@@ -118,6 +119,22 @@ void ScriptRunner::releaseTouch() {
     touched_ = nullptr;
 }
 
+ScriptRunner::Failure ScriptRunner::autopilot(bool on) {
+    GameObject* car = session_.engine().scenes().findWithTag("Player");
+    if (car == nullptr) {
+        return on ? Failure{"expected an active object tagged Player to drive, found none"}
+                  : Failure{};
+    }
+    Autopilot* pilot = car->GetComponent<Autopilot>();
+    if (pilot == nullptr && on) {
+        pilot = &car->AddComponent<Autopilot>();
+    }
+    if (pilot != nullptr) {
+        pilot->setEnabled(on);
+    }
+    return std::nullopt;
+}
+
 ScriptRunner::Failure ScriptRunner::touch(const std::string& target) {
     Engine& engine = session_.engine();
     releaseTouch();
@@ -125,12 +142,7 @@ ScriptRunner::Failure ScriptRunner::touch(const std::string& target) {
     if (player == nullptr) {
         return "expected an active object tagged Player to move, found none";
     }
-    GameObject* trigger = nullptr;
-    if (target.rfind("tag:", 0) == 0) {
-        trigger = engine.scenes().findWithTag(target.substr(4));
-    } else {
-        trigger = engine.scenes().find(target);
-    }
+    GameObject* trigger = findTarget(engine, target);
     if (trigger == nullptr) {
         return "expected an active object " + target + " to touch, found none";
     }

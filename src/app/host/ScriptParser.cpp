@@ -11,6 +11,27 @@
 
 namespace cs {
 
+namespace {
+
+// The double-quoted word starting at `i` (\" and \\ stand for a quote and a backslash);
+// `i` moves past its closing quote. Nothing when the quote is not closed.
+std::optional<std::string> quotedWord(std::string_view line, std::size_t& i) {
+    std::string word;
+    for (std::size_t j = i + 1; j < line.size(); ++j) {
+        if (line[j] == '"') {
+            i = j + 1;
+            return word;
+        }
+        if (line[j] == '\\' && j + 1 < line.size() && (line[j + 1] == '"' || line[j + 1] == '\\')) {
+            ++j;
+        }
+        word += line[j];
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Words> splitScriptLine(std::string_view line, std::string& error) {
     Words words;
     std::size_t i = 0;
@@ -21,13 +42,12 @@ std::optional<Words> splitScriptLine(std::string_view line, std::string& error) 
         } else if (c == '#') {
             break;
         } else if (c == '"') {
-            const std::size_t close = line.find('"', i + 1);
-            if (close == std::string_view::npos) {
+            std::optional<std::string> quoted = quotedWord(line, i);
+            if (!quoted) {
                 error = "unclosed quote";
                 return std::nullopt;
             }
-            words.emplace_back(line.substr(i + 1, close - i - 1));
-            i = close + 1;
+            words.push_back(std::move(*quoted));
         } else {
             std::size_t end = i;
             while (end < line.size() && line[end] != ' ' && line[end] != '\t' &&
@@ -124,11 +144,21 @@ const std::map<std::string, Form, std::less<>>& commandForms() {
           [](const Words& w) {
               return needOneOf(w[1], {"portrait", "landscape", "flat"});
           }}},
+        {"autopilot",
+         {1, 1, "autopilot on|off",
+          [](const Words& w) {
+              return needOneOf(w[1], {"on", "off"});
+          }}},
+        {"lookback",
+         {1, 1, "lookback on|off",
+          [](const Words& w) {
+              return needOneOf(w[1], {"on", "off"});
+          }}},
         {"ads", {2, 4, "ads ...", checkService}},
         {"gpg", {1, 2, "gpg ...", checkService}},
         {"dialog", {1, 1, "dialog yes|no", checkService}},
         {"review", {1, 1, "review ok|request-error|launch-error", checkService}},
-        {"expect", {1, 3, "expect WHAT ...", checkExpect}},
+        {"expect", {1, 4, "expect WHAT ...", checkExpect}},
         {"mark", {0, 0, "mark", nullptr}},
         {"dump", {0, 0, "dump", nullptr}},
     };
@@ -158,6 +188,9 @@ const std::map<std::string, Form, std::less<>>& expectForms() {
         {"no-log", {1, 1, "expect no-log TEXT", nullptr}},
         {"call", {1, 1, "expect call TEXT", nullptr}},
         {"no-call", {1, 1, "expect no-call TEXT", nullptr}},
+        {"near",
+         {3, 3, "expect near NAME|tag:TAG NAME|tag:TAG METRES",
+          [](const Words& w) { return needNumber(w[4], "METRES"); }}},
         {"car",
          {2, 2, "expect car topspeed|torque|steerangle VALUE",
           [](const Words& w) {

@@ -15,8 +15,8 @@ struct ScriptCommand {
     Words words;
 };
 
-// Splits one line on blanks; a double-quoted word may hold blanks, `#` outside quotes starts a
-// comment. Nothing, with `error`, for an unclosed quote.
+// Splits one line on blanks; a double-quoted word may hold blanks (and \" for a quote), `#`
+// outside quotes starts a comment. Nothing, with `error`, for an unclosed quote.
 std::optional<Words> splitScriptLine(std::string_view line, std::string& error);
 
 // The whole script, checked before anything runs: every command known, with the arguments it

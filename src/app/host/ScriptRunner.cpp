@@ -8,6 +8,7 @@
 #include "app/host/ScriptValues.h"
 #include "engine/Physics.h"
 #include "engine/Widgets.h"
+#include "race/Cameras.h"
 
 namespace cs {
 
@@ -145,6 +146,16 @@ ScriptRunner::Failure ScriptRunner::executeInput(const Words& w) {
     }
     if (name == "touch") {
         return touch(w[1]);
+    }
+    if (name == "autopilot") {
+        return autopilot(w[1] == "on");
+    }
+    if (name == "lookback") {
+        if (BackCameraView* rear = BackCameraView::instance(session_.engine())) {
+            rear->isCamera = w[1] == "on";
+            return std::nullopt;
+        }
+        return "expected a rear-view camera, found none";
     }
     const float value =
         w.size() > 1 && parseNumber(w[1]) ? static_cast<float>(*parseNumber(w[1])) : 0;

@@ -44,6 +44,7 @@ class ScriptRunner {
     Failure slide(const std::string& name, double value);
     Failure type(const std::string& name, const std::string& text);
     Failure touch(const std::string& target);
+    Failure autopilot(bool on);
     void swipe(float dx);
     void twoFinger(float mouseX);
     void releaseTouch();
@@ -55,6 +56,7 @@ class ScriptRunner {
     Failure checkStore(const std::string& key, const std::string& wanted);
     Failure checkTranscript(const Words& w);
     Failure checkCar(const std::string& what, double wanted);
+    Failure checkNear(const std::string& a, const std::string& b, double metres);
 
     GameSession& session_;
     std::ostream& out_;

@@ -36,13 +36,14 @@ std::optional<long long> parseInteger(const std::string& word) {
 }
 
 std::string formatNumber(double value) {
-    char text[32];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(text, sizeof text, "%.*g", precision, value);
+    char text[40];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
         if (std::strtod(text, nullptr) == value) {
-            break;
+            return text;
         }
     }
+    std::snprintf(text, sizeof text, "%.9g", value);
     return text;
 }
 

@@ -1,0 +1,152 @@
+#include "race/Booster.h"
+
+#include "engine/Audio.h"
+#include "engine/ChaseCamera.h"
+#include "engine/Engine.h"
+#include "platform/VehicleController.h"
+#include "progress/Keys.h"
+#include "progress/ProgressStore.h"
+#include "race/GamePlayController.h"
+#include "race/RaceServices.h"
+#include "race/playercontroller.h"
+
+namespace cs {
+
+namespace {
+
+constexpr float kBoostTorque = 25000.0f;
+constexpr float kDrainPerSecond = 0.17f;
+constexpr float kPullBack = 5.0f;
+constexpr float kPullStep = 0.11f;
+constexpr float kReturnStep = 0.07f;
+
+VehicleController* controllerOf(const Ref<GameObject>& car) {
+    return car ? car->GetComponentInChildren<VehicleController>(true) : nullptr;
+}
+
+CarTouchInput* touchOf(const Ref<GameObject>& racer) {
+    return racer ? racer->GetComponentInChildren<CarTouchInput>(true) : nullptr;
+}
+
+}  // namespace
+
+void Booster::Awake() {
+    engine().global<BoosterStatics>().instance = this;
+}
+
+void Booster::Start() {
+    playerCar = engine().scenes().findWithTag("Player");
+    engine().global<PlayerStatics>().activeScene = engine().scenes().activeSceneName();
+    is_Accelarator = true;
+    iscameraMove = false;
+    nosPartical = engine().scenes().find("NosPartical");
+    setActive(nosPartical, false);
+    const VehicleController* car = controllerOf(playerCar);
+    float& cameraPos1 = engine().global<BoosterStatics>().cameraPos1;
+    cameraPos1 = car != nullptr ? car->chaseDistance : 0.0f;
+    cameraPos2 = cameraPos1 + kPullBack;
+}
+
+bool Booster::inFreeMode() const {
+    return engine().global<PlayerStatics>().activeScene == "FreeMode";
+}
+
+int Booster::carIndex() const {
+    return ProgressStore(engine()).ReadInt(keys::vehical);
+}
+
+void Booster::press() {
+    if (CarTouchInput* touch = touchOf(racer)) {
+        touch->pressBoost();
+    }
+    if (auto* source = gameObject().GetComponent<AudioSource>()) {
+        source->Play();
+    }
+    setActive(nosPartical, true);
+    ProgressStore store(engine());
+    if (store.ReadInt(keys::TutStates) == 7) {
+        if (GamePlayController* race = GamePlayController::instance(engine());
+            race && race->tutStates.size() > 1) {
+            setActive(race->tutStates[1], false);
+        }
+        engine().time().setTimeScale(1);
+        store.WriteInt(keys::TutStates, 8);
+    }
+    const int n = carIndex();
+    VehicleController* car = controllerOf(playerCar);
+    if (n >= 0 && n < keys::kCarCount && car != nullptr) {
+        if (is_Accelarator) {
+            car->engineTorque = kBoostTorque;
+            is_Accelarator = false;
+            iscameraMove = true;
+        }
+        car->topSpeed = static_cast<float>(store.ReadInt(keys::indexed(keys::Nitro, n)));
+    }
+    if (!inFreeMode()) {
+        if (fillBg) {
+            fillBg->gameObject().SetActive(true);
+        }
+    }
+    IsFillAmount = true;
+}
+
+void Booster::switchMethodeUp() {
+    if (auto* source = gameObject().GetComponent<AudioSource>()) {
+        source->Stop();
+    }
+    if (CarTouchInput* touch = touchOf(racer)) {
+        touch->releaseBoost();
+        touch->clearPressed();
+    }
+    setActive(nosPartical, false);
+    IsFillAmount = false;
+    const int n = carIndex();
+    VehicleController* car = controllerOf(playerCar);
+    if (n >= 0 && n < keys::kCarCount && car != nullptr) {
+        ProgressStore store(engine());
+        car->topSpeed = static_cast<float>(store.ReadInt(keys::indexed(keys::speed, n)));
+        car->engineTorque = static_cast<float>(store.ReadInt(keys::indexed(keys::accel, n)));
+        is_Accelarator = true;
+        iscameraMove = false;
+    }
+}
+
+void Booster::Update() {
+    if (!inFreeMode() && IsFillAmount) {
+        drain();
+    }
+    moveCamera();
+}
+
+void Booster::drain() {
+    if (!fillNos) {
+        return;
+    }
+    fillNos->setFillAmount(fillNos->fillAmount() - kDrainPerSecond * engine().time().deltaTime());
+    if (fillNos->fillAmount() > 0.0f) {
+        return;
+    }
+    switchMethodeUp();
+    if (fillBg) {
+        fillBg->gameObject().SetActive(false);
+    }
+    setActive(nosPartical, false);
+    IsFillAmount = false;
+    iscameraMove = false;
+    gameObject().SetActive(false);
+}
+
+void Booster::moveCamera() {
+    ChaseCamera* camera = engine().scenes().findObjectOfType<ChaseCamera>();
+    if (camera == nullptr) {
+        return;
+    }
+    const float cameraPos1 = engine().global<BoosterStatics>().cameraPos1;
+    if (iscameraMove && camera->distance <= cameraPos2) {
+        camera->distance += kPullStep;
+    } else if (!iscameraMove && camera->distance > cameraPos1) {
+        camera->distance -= kReturnStep;
+    }
+}
+
+}  // namespace cs

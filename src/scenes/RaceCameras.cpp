@@ -1,0 +1,41 @@
+#include "engine/ChaseCamera.h"
+#include "engine/Rendering.h"
+#include "engine/Scene.h"
+#include "race/Cameras.h"
+#include "race/GamePlayController.h"
+#include "scenes/RaceScene.h"
+
+namespace cs {
+
+namespace {
+
+constexpr float kIntroSeconds = 3.0f;  // whole seconds: the countdown hands over at exactly 0
+
+}  // namespace
+
+void buildRaceCameras(Scene& scene, GamePlayController& race) {
+    GameObject& rig = scene.createObject("zephCamera");
+    rig.AddComponent<Camera>();
+    rig.AddComponent<ChaseCamera>();
+    rig.createChild("CoinsMover").transform().setLocalPosition({0, 1.5f, 4});
+    GameObject& rear = rig.createChild("BackCamera");
+    rear.AddComponent<Camera>().setEnabled(false);
+    rear.AddComponent<BackCameraView>();
+    rig.SetActive(false);
+    race.zephCamera = &rig;
+
+    GameObject& finish = scene.createObject("FinishCamera");
+    finish.AddComponent<Camera>();
+    finish.SetActive(false);
+    race.FinishCamera = &finish;
+
+    GameObject& intro = scene.createObject("SceneCameraRotator");
+    auto& rotator = intro.AddComponent<SceneCameraRotator>();
+    rotator.timer = kIntroSeconds;
+    rotator.zeph_camera = &rig;
+    GameObject& sprite = intro.createChild("IntroSprite");
+    sprite.AddComponent<MeshRenderer>().mesh = "sprite";
+    rotator._sprite = &sprite;
+}
+
+}  // namespace cs

@@ -1,0 +1,60 @@
+#include <array>
+
+#include "engine/Audio.h"
+#include "engine/Physics.h"
+#include "engine/RaycastCar.h"
+#include "engine/Scene.h"
+#include "race/GamePlayController.h"
+#include "race/TutorialThrottleStep.h"
+#include "race/playercontroller.h"
+#include "scenes/RaceScene.h"
+
+namespace cs {
+
+namespace {
+
+constexpr float kCarMass = 1200.0f;  // kg
+
+constexpr std::array<Color, 10> kCarPaint{{
+    {0.85f, 0.1f, 0.1f, 1},
+    {0.1f, 0.35f, 0.85f, 1},
+    {0.95f, 0.75f, 0.1f, 1},
+    {0.1f, 0.7f, 0.3f, 1},
+    {0.9f, 0.9f, 0.92f, 1},
+    {0.15f, 0.15f, 0.17f, 1},
+    {0.95f, 0.45f, 0.1f, 1},
+    {0.55f, 0.2f, 0.75f, 1},
+    {0.2f, 0.8f, 0.85f, 1},
+    {0.75f, 0.75f, 0.2f, 1},
+}};
+
+// One of the ten cars, as the template the race copies at the spawn point.
+GameObject& buildCarTemplate(GameObject& parent, int index) {
+    GameObject& car = parent.createChild("vehicals" + std::to_string(index));
+    car.setTag("Player");
+    Rigidbody& body = car.AddComponent<Rigidbody>();
+    body.mass = kCarMass;
+    body.setKinematic(true);
+    car.AddComponent<BoxCollider>().size = {2.0f, 1.4f, 4.4f};
+    car.AddComponent<RaycastCar>();
+    car.AddComponent<TutorialThrottleStep>();
+    car.AddComponent<playercontroller>();
+    car.AddComponent<AudioSource>().clip = "engine";
+    MeshRenderer& paint = car.AddComponent<MeshRenderer>();
+    paint.mesh = "car";
+    paint.material->name = "CarBody";
+    paint.material->color = kCarPaint[static_cast<std::size_t>(index)];
+    car.SetActive(false);
+    return car;
+}
+
+}  // namespace
+
+void buildRaceCars(Scene& scene, GamePlayController& race) {
+    GameObject& garage = scene.createObject("Vehicals");
+    for (int i = 0; i < 10; ++i) {
+        race.vehicals.emplace_back(&buildCarTemplate(garage, i));
+    }
+}
+
+}  // namespace cs

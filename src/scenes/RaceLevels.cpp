@@ -1,0 +1,18 @@
+#include "engine/Scene.h"
+#include "race/GamePlayController.h"
+#include "scenes/RaceScene.h"
+#include "scenes/levels/LevelContent.h"
+
+namespace cs {
+
+void buildRaceLevels(Scene& scene, GamePlayController& race, LevelSet set) {
+    GameObject& track = scene.createObject("Levels");
+    for (int i = 0; i < 15; ++i) {
+        GameObject& root = track.createChild("levels" + std::to_string(i));
+        set == LevelSet::Gt ? buildGtLevel(root, i) : buildImpossibleLevel(root, i);
+        root.SetActive(false);
+        race.levels.emplace_back(&root);
+    }
+}
+
+}  // namespace cs

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace cs {
+
+class GameObject;
+class GamePlayController;
+class Scene;
+
+// Which of the two level sets a race scene holds.
+enum class LevelSet { Gt, Impossible };
+
+// The pieces of a race scene, built in this order by buildRaceScene.
+void buildRaceCars(Scene& scene, GamePlayController& race);
+void buildRaceCameras(Scene& scene, GamePlayController& race);
+void buildRaceHud(Scene& scene, GamePlayController& race);
+void buildRacePanels(Scene& scene, GamePlayController& race);
+void buildRaceLevels(Scene& scene, GamePlayController& race, LevelSet set);
+
+void buildRaceScene(Scene& scene, LevelSet set);
+
+}  // namespace cs

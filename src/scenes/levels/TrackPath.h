@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "scenes/levels/TrackKit.h"
+#include "scenes/levels/TrackPieces.h"
+
+namespace cs {
+
+// A point of the road's centre line: where one slab meets the next, or a stop on a long slab
+// for the driving line.
+struct PathNode {
+    Vec3 position;          // on the road surface, in level-root coordinates
+    float distance = 0;     // along the road from the spawn
+    float width = 0;        // of the road leading here
+    float speed = 0;        // km/h to hold on the road leading here
+    bool airborne = false;  // no road leads here: the gap of a jump
+};
+
+// Where a jump's parts lie along the road.
+struct JumpSpan {
+    GameObject* ramp = nullptr;
+    float rampStart = 0;
+    float gapStart = 0;
+    float gapEnd = 0;
+};
+
+// Lays road slabs under `road` as it walks the centre line from the spawn (the root's origin
+// at the style's surface height, heading +Z), and keeps the nodes it passed.
+class TrackPath {
+  public:
+    TrackPath(GameObject& road, const TrackStyle& style);
+
+    // Road behind the spawn, under the car's tail.
+    void apron(float length);
+    void straight(float length, float width, float speed);
+    void curve(float turn, float radius, float width, float speed);
+    // Eases up (or down) by `rise` over `length`, level at both ends.
+    void hill(float length, float rise, float width, float speed);
+    // A ramp, the gap and a landing deck that comes back down to the height before the ramp.
+    JumpSpan jump(float gap, float width, float rampSpeed, float landingSpeed);
+
+    float distance() const { return nodes_.back().distance; }
+    float heading() const { return heading_; }
+    const std::vector<PathNode>& nodes() const { return nodes_; }
+    // The road at `distance` from the spawn (continued straight past either end).
+    RoadPose at(float distance) const;
+
+  private:
+    void slabTo(GameObject& parent, Vec3 to, float width, float extend, Color color);
+    void nodeAt(Vec3 to, float width, float speed, bool airborne = false);
+    float thicknessFor(Vec3 from, Vec3 to) const;
+    Vec3 end() const { return nodes_.back().position; }
+    Vec3 ahead(float along, float up) const;
+
+    GameObject* road_;
+    TrackStyle style_;
+    float heading_ = 0;
+    std::vector<PathNode> nodes_;
+};
+
+}  // namespace cs
