@@ -74,6 +74,7 @@ class Component : public Object {
     bool live_ = false;  // OnEnable issued and not yet undone by OnDisable
     bool started_ = false;
     std::size_t engineSlot_ = 0;
+    std::size_t liveSlot_ = 0;  // place in the engine's list of live components
 };
 
 // The base game components derive from: Behaviour<MyComponent>.

@@ -42,11 +42,35 @@ void Engine::unregisterComponent(Component& component) {
         components_[component.engineSlot_] = nullptr;
         ++freeComponentSlots_;
     }
+    noteNotLive(component);
     std::erase(startQueue_, &component);
     std::replace(starting_.begin(), starting_.end(), &component, static_cast<Component*>(nullptr));
 }
 
+void Engine::noteLive(Component& component) {
+    component.liveSlot_ = live_.size();
+    live_.push_back(&component);
+}
+
+void Engine::noteNotLive(Component& component) {
+    if (component.liveSlot_ < live_.size() && live_[component.liveSlot_] == &component) {
+        live_[component.liveSlot_] = nullptr;
+        ++freeLiveSlots_;
+    }
+}
+
 void Engine::compactComponents() {
+    if (freeLiveSlots_ > 0) {
+        std::size_t kept = 0;
+        for (Component* component : live_) {
+            if (component != nullptr) {
+                component->liveSlot_ = kept;
+                live_[kept++] = component;
+            }
+        }
+        live_.resize(kept);
+        freeLiveSlots_ = 0;
+    }
     if (freeComponentSlots_ == 0) {
         return;
     }
@@ -63,12 +87,13 @@ void Engine::compactComponents() {
 
 template <class Fn>
 void Engine::forEachLiveComponent(Fn&& fn) {
-    // Components created during the pass wait for their Start, so they are not visited.
-    std::size_t count = components_.size();
+    // Components enabled during the pass wait for their Start, so they are not visited.
+    std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component != nullptr && component->started_ && !component->destroyPending() &&
-            component->isActiveAndEnabled()) {
+        Component* component = live_[i];
+        // live_: enabled on an object active in the hierarchy (OnEnable ran, OnDisable did not).
+        if (component != nullptr && component->live_ && component->started_ &&
+            !component->destroyPending()) {
             fn(*component);
         }
     }

@@ -91,6 +91,12 @@ class Engine {
     // Components whose OnEnable ran and whose Start is still to come.
     void queueStart(Component& component) { startQueue_.push_back(&component); }
     std::size_t componentCount() const { return components_.size() - freeComponentSlots_; }
+    // Components enabled on active objects: the ones the frame calls (Lifecycle keeps the list).
+    void noteLive(Component& component);
+    void noteNotLive(Component& component);
+
+    // A number never handed out before: transforms mark their changes with it.
+    std::uint64_t nextTransformVersion() { return ++transformVersions_; }
 
   private:
     friend class Component;
@@ -126,10 +132,13 @@ class Engine {
 
     std::vector<Component*> components_;  // creation order; null where one was removed
     std::size_t freeComponentSlots_ = 0;
+    std::vector<Component*> live_;  // order of enabling; null where one left
+    std::size_t freeLiveSlots_ = 0;
     std::vector<Component*> startQueue_;
     std::vector<Component*> starting_;
     std::vector<Ref<Object>> destroyQueue_;
     int deferLifecycle_ = 0;
+    std::uint64_t transformVersions_ = 0;
 
     std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
 };

@@ -16,6 +16,7 @@ void Lifecycle::wake(Component& component) {
     if (component.enabled_ && !component.live_ && !component.destroyPending() &&
         object.activeInHierarchy()) {
         component.live_ = true;
+        component.engine().noteLive(component);
         component.OnEnable();
         if (!component.started_) {
             component.engine().queueStart(component);
@@ -28,6 +29,7 @@ void Lifecycle::disable(Component& component) {
         return;
     }
     component.live_ = false;
+    component.engine().noteNotLive(component);
     component.OnDisable();
 }
 

@@ -51,6 +51,7 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btCollisionObject> bullet;
         btTransform lastPose;
         std::uint64_t lastVersion = 0;
+        std::uint64_t lastWorldVersion = ~std::uint64_t{0};  // of the pose in lastPose
     };
     struct Overlap {
         ObjectId trigger;
@@ -203,9 +204,15 @@ void PhysicsWorld::Impl::rebuild(Vec3 gravity) {
 
 void PhysicsWorld::Impl::syncIn() {
     for (auto& body : bodies) {
-        btTransform pose = worldPose(*body->object);
         auto* rigid = btRigidBody::upcast(body->bullet.get());
         if (rigid == nullptr) {
+            // Scenery that did not move (nor did its parents) needs no new pose.
+            const std::uint64_t worldVersion = body->object->transform().worldVersion();
+            if (worldVersion == body->lastWorldVersion) {
+                continue;
+            }
+            body->lastWorldVersion = worldVersion;
+            const btTransform pose = worldPose(*body->object);
             if (!samePose(pose, body->lastPose)) {
                 body->lastPose = pose;
                 body->bullet->setWorldTransform(pose);
@@ -213,6 +220,7 @@ void PhysicsWorld::Impl::syncIn() {
             }
             continue;
         }
+        const btTransform pose = worldPose(*body->object);
         Rigidbody& component = *body->rigidbody;
         if (component.isKinematic()) {
             body->motion->setWorldTransform(pose);

@@ -1,5 +1,8 @@
 #include "engine/Transform.h"
 
+#include <algorithm>
+
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace cs {
@@ -9,10 +12,27 @@ Transform* Transform::parent() const {
     return p != nullptr ? &p->transform() : nullptr;
 }
 
+void Transform::touch() {
+    version_ = owner_->engine().nextTransformVersion();
+}
+
+std::uint64_t Transform::worldVersion() const {
+    std::uint64_t newest = version_;
+    for (const Transform* p = parent(); p != nullptr; p = p->parent()) {
+        newest = std::max(newest, p->version_);
+    }
+    return newest;
+}
+
+// Cached: static scenery is asked for its world matrix every physics step.
 Mat4 Transform::localToWorld() const {
-    Mat4 local = localMatrix();
-    const Transform* p = parent();
-    return p != nullptr ? p->localToWorld() * local : local;
+    const std::uint64_t current = worldVersion();
+    if (current != cachedWorldVersion_) {
+        const Transform* p = parent();
+        worldCache_ = p != nullptr ? p->localToWorld() * localMatrix() : localMatrix();
+        cachedWorldVersion_ = current;
+    }
+    return worldCache_;
 }
 
 Quat Transform::rotation() const {

@@ -44,18 +44,24 @@ class Transform {
     Mat4 worldToLocal() const { return localToWorld().inverse(); }
     Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
 
-    // Grows on every change of this transform; physics uses it to notice scripted moves.
+    // Changes on every change of this transform (to a value new in the whole engine); physics
+    // uses it to notice scripted moves.
     std::uint64_t version() const { return version_; }
+    // The newest version of this transform and its parents: the world matrix is still good
+    // while it stays the same.
+    std::uint64_t worldVersion() const;
 
   private:
     friend class GameObject;
-    void touch() { ++version_; }
+    void touch();
 
     GameObject* owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     std::uint64_t version_ = 0;
+    mutable Mat4 worldCache_;
+    mutable std::uint64_t cachedWorldVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace cs

@@ -137,7 +137,10 @@ void Booster::drain() {
 }
 
 void Booster::moveCamera() {
-    ChaseCamera* camera = engine().scenes().findObjectOfType<ChaseCamera>();
+    if (!camera_) {
+        camera_ = engine().scenes().findObjectOfType<ChaseCamera>();
+    }
+    ChaseCamera* camera = camera_.get();
     if (camera == nullptr) {
         return;
     }

@@ -8,6 +8,7 @@
 namespace cs {
 
 class Booster;
+class ChaseCamera;
 
 struct BoosterStatics {
     Ref<Booster> instance;
@@ -47,6 +48,8 @@ class Booster : public Behaviour<Booster> {
     int carIndex() const;
     void drain();
     void moveCamera();
+
+    Ref<ChaseCamera> camera_;  // the active vehicle camera, found on first use
 };
 
 }  // namespace cs

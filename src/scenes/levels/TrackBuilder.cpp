@@ -14,15 +14,12 @@ constexpr float kApron = 15.0f;
 constexpr float kSpawnHeight = 1.0f;
 constexpr float kRunOff = 80.0f;
 constexpr float kLinePastFinish = 25.0f;
-constexpr Vec3 kEndWall{0, 1.5f, 1.0f};  // height and depth; as wide as the road
-constexpr float kGapZoneBelow = 5.0f;    // from the lip to the top of the crash zone
+constexpr float kEndWallHeight = 1.5f;
+constexpr float kEndWallDepth = 1.0f;
+constexpr float kGapZoneBelow = 5.0f;  // from the lip to the top of the crash zone
 constexpr float kGapZoneHeight = 6.0f;
 constexpr float kGapZoneWider = 20.0f;
 constexpr float kCrashFloorHeight = 4.0f;
-
-float widthOf(const Piece& piece, const TrackStyle& style) {
-    return piece.width > 0 ? piece.width : style.width;
-}
 
 void addGapCrashZone(GameObject& parent, const TrackPath& path, const JumpSpan& jump) {
     RoadPose middle = path.at((jump.gapStart + jump.gapEnd) * 0.5f);
@@ -33,21 +30,15 @@ void addGapCrashZone(GameObject& parent, const TrackPath& path, const JumpSpan& 
 }
 
 PieceSpan layJump(TrackPath& path, const Piece& piece, float width, GameObject& hazards) {
-    PieceSpan span;
+    float start = path.distance();
     JumpSpan jump = path.jump(piece.gap, width, cruiseSpeed(piece, width), kLandingSpeed);
     addGapCrashZone(hazards, path, jump);
-    span.dressFrom = jump.gapEnd;
-    span.stuntAt = (jump.rampStart + jump.gapStart) * 0.5f;
-    span.stunt = jump.ramp;
-    return span;
+    float stuntAt = (jump.rampStart + jump.gapStart) * 0.5f;
+    return {start, path.distance(), jump.gapEnd, stuntAt, jump.ramp};
 }
 
-PieceSpan layPiece(TrackPath& path, const Piece& piece, const TrackStyle& style,
-                   GameObject& hazards) {
-    float start = path.distance();
-    float width = widthOf(piece, style);
+void layRoad(TrackPath& path, const Piece& piece, float width) {
     float speed = cruiseSpeed(piece, width);
-    PieceSpan span;
     switch (piece.shape) {
         case PieceShape::Straight:
             path.straight(piece.length, width, speed);
@@ -64,16 +55,19 @@ PieceSpan layPiece(TrackPath& path, const Piece& piece, const TrackStyle& style,
             path.hill(piece.length, piece.rise, width, speed);
             break;
         case PieceShape::Jump:
-            span = layJump(path, piece, width, hazards);
-            break;
+            break;  // layJump's
     }
-    span.start = start;
-    span.end = path.distance();
-    if (piece.shape != PieceShape::Jump) {
-        span.dressFrom = start;
-        span.stuntAt = (start + span.end) * 0.5f;
+}
+
+PieceSpan layPiece(TrackPath& path, const Piece& piece, const TrackStyle& style,
+                   GameObject& hazards) {
+    float width = piece.width > 0 ? piece.width : style.width;
+    if (piece.shape == PieceShape::Jump) {
+        return layJump(path, piece, width, hazards);
     }
-    return span;
+    float start = path.distance();
+    layRoad(path, piece, width);
+    return {start, path.distance(), start, (start + path.distance()) * 0.5f, nullptr};
 }
 
 void addSpawn(GameObject& root, const TrackStyle& style) {
@@ -89,7 +83,7 @@ void finishTrack(GameObject& markers, GameObject& road, TrackPath& path, const T
     addFinishCamera(markers, finish);
     path.straight(kRunOff, style.width, cruiseSpeed(straight(kRunOff), style.width));
     RoadPose end = path.at(path.distance());
-    Vec3 size{style.width, kEndWall.y, kEndWall.z};
+    Vec3 size{style.width, kEndWallHeight, kEndWallDepth};
     addSolidBox(road, "EndWall",
                 {end.offset(size.z * 0.5f, 0, size.y * 0.5f), end.rotation(), size}, style.ramp);
 }

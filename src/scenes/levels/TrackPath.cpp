@@ -50,9 +50,9 @@ void TrackPath::slabTo(GameObject& parent, Vec3 to, float width, float extend, C
     addRoadSlab(parent, {end(), to, width, thicknessFor(end(), to), extend}, color);
 }
 
-void TrackPath::nodeAt(Vec3 to, float width, float speed, bool airborne) {
+void TrackPath::nodeAt(Vec3 to, float width, float speed) {
     float distance = nodes_.back().distance + (to - end()).length();
-    nodes_.push_back({to, distance, width, speed, airborne});
+    nodes_.push_back({to, distance, width, speed});
 }
 
 void TrackPath::apron(float length) {
@@ -111,7 +111,7 @@ JumpSpan TrackPath::jump(float gap, float width, float rampSpeed, float landingS
         nodeAt(to, width, rampSpeed);
     }
     span.gapStart = distance();
-    nodeAt(ahead(gap, 0), width, rampSpeed, true);
+    nodeAt(ahead(gap, 0), width, rampSpeed);  // over the gap: no slab
     span.gapEnd = distance();
     straight(kLandingDeck, width, landingSpeed);
     hill(kLandingDescent, baseHeight - end().y, width, landingSpeed);

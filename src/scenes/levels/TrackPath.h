@@ -11,11 +11,10 @@ namespace cs {
 // A point of the road's centre line: where one slab meets the next, or a stop on a long slab
 // for the driving line.
 struct PathNode {
-    Vec3 position;          // on the road surface, in level-root coordinates
-    float distance = 0;     // along the road from the spawn
-    float width = 0;        // of the road leading here
-    float speed = 0;        // km/h to hold on the road leading here
-    bool airborne = false;  // no road leads here: the gap of a jump
+    Vec3 position;       // on the road surface, in level-root coordinates
+    float distance = 0;  // along the road from the spawn
+    float width = 0;     // of the road leading here
+    float speed = 0;     // km/h to hold on the road leading here
 };
 
 // Where a jump's parts lie along the road.
@@ -49,7 +48,7 @@ class TrackPath {
 
   private:
     void slabTo(GameObject& parent, Vec3 to, float width, float extend, Color color);
-    void nodeAt(Vec3 to, float width, float speed, bool airborne = false);
+    void nodeAt(Vec3 to, float width, float speed);
     float thicknessFor(Vec3 from, Vec3 to) const;
     Vec3 end() const { return nodes_.back().position; }
     Vec3 ahead(float along, float up) const;
