@@ -71,6 +71,11 @@ void Autopilot::advance(const TrackWaypoints& line) {
 
 void Autopilot::steer(RaycastCar& car, const TrackWaypoints& line) {
     const Vec3 position = transform().position();
+    if (next_ + 1 >= line.points.size() &&
+        dot(flat(transform().forward()), flat(line.worldPoint(next_) - position)) < 0.0f) {
+        car.steerInput = 0.0f;  // past the end of the line: straight on
+        return;
+    }
     std::size_t aim = next_;
     while (aim + 1 < line.points.size() &&
            flat(line.worldPoint(aim) - position).length() < kLookAheadMetres) {
