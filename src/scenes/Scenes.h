@@ -8,9 +8,18 @@ class SceneManager;
 // The game's scene table, in build order: position 0 is the scene a run boots into.
 void registerGameScenes(SceneManager& scenes);
 
-void buildStartScene(Scene& scene);
-void buildLevelsScene(Scene& scene);
-void buildImpossibleStuntsScene(Scene& scene);
+void buildStartScene(Scene& scene);          // 0: boot (managers, music, splash)
+void buildOrbisRelayScene(Scene& scene);     // 1
+void buildModeSelectionScene(Scene& scene);  // 2
+void buildMainScene(Scene& scene);           // 3: main menu and garage
+void buildFreeModeScene(Scene& scene);       // 4: free-drive city
+void buildLevelSelctionScene(Scene& scene);  // GT level list
+void buildLevelSelctionImpossibeScene(Scene& scene);
+void buildLevelsScene(Scene& scene);            // GT races
+void buildImpossibleStuntsScene(Scene& scene);  // impossible races
+void buildOrbisRelayNewScene(Scene& scene);     // the second boot path
+void buildMainMenuNewScene(Scene& scene);
+void buildVehicalSelectionScene(Scene& scene);  // the older car screen, not in the shipped flow
 // A yard of widgets, a player body and a trigger pad: the engine's proving ground for scripts.
 void buildTestYardScene(Scene& scene);
 
