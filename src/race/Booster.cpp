@@ -64,9 +64,10 @@ void Booster::press() {
     }
     setActive(nosPartical, true);
     ProgressStore store(engine());
-    if (store.ReadInt(keys::TutStates) == 7) {
-        if (GamePlayController* race = GamePlayController::instance(engine());
-            race && race->tutStates.size() > 1) {
+    // The tutorial's boost step needs the race it belongs to; free drive changes nothing.
+    GamePlayController* race = GamePlayController::instance(engine());
+    if (store.ReadInt(keys::TutStates) == 7 && race != nullptr) {
+        if (race->tutStates.size() > 1) {
             setActive(race->tutStates[1], false);
         }
         engine().time().setTimeScale(1);
