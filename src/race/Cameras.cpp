@@ -38,10 +38,12 @@ Routine CameraMove::startRoutine() {
     }
     x = newXValue;
     engine().global<CameraStatics>().turntable = this;
+    ready_ = true;
 }
 
 void CameraMove::Update() {
-    if (!canDrag || !target || gameObject().GetComponent<Camera>() == nullptr) {
+    // Idle until the start routine has run.
+    if (!ready_ || !canDrag || !target || gameObject().GetComponent<Camera>() == nullptr) {
         return;
     }
     const Input& input = engine().input();

@@ -37,6 +37,7 @@ class CameraMove : public Behaviour<CameraMove> {
 
   private:
     Routine startRoutine();
+    bool ready_ = false;
 };
 
 // Connects a drag area to the turntable.
