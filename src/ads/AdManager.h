@@ -1,21 +1,39 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "engine/Component.h"
+#include "engine/DeviceClock.h"
 #include "engine/PersistentSingleton.h"
 #include "platform/AdMob.h"
+#include "platform/OrbisAds.h"
 
 namespace cs {
 
-// The advert scheduler every screen calls: banners, full-screen adverts by sequence index, the
-// release-date gate and the hand-over of a watched rewarded video. It never reads the
-// ads-enabled flag; callers do.
-class AdManager : public Behaviour<AdManager>, public PersistentSingleton<AdManager> {
+// The one place the game shows adverts through: the banners, full-screen adverts chosen by a
+// sequence index, the release-date gate and the hand-over of a watched rewarded video. It never
+// reads the ads-enabled flag; callers do.
+class AdManager : public Behaviour<AdManager>,
+                  public PersistentSingleton<AdManager>,
+                  public OrbisAdsListener {
   public:
     using Behaviour::Behaviour;
 
     static AdManager* Instance(Engine& engine) { return PersistentSingleton::Instance(engine); }
 
+    // The release date (from the configuration) and the account of the video network.
+    int Day = 1;
+    int Month = 1;
+    int Year = 2000;
+    LocalDateTime releaseDate;
+    std::string aSOrbisAdsID;
+    bool isinitLoaded = false;
+    bool isRewardedLoaded = false;
+
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
     void ShowBanner();
     void HideBanner();
@@ -23,17 +41,47 @@ class AdManager : public Behaviour<AdManager>, public PersistentSingleton<AdMana
     void HideBanner02();
     void ShowAdmobBannerRectangle();
     void HideAdmobBannerRectangle();
+    void ShowAdmobInterstitial();
+    void ShowAdmobRewardedVideo();
+    void ShowOrbisAds();
+    void ShowOrbisRewardedVideo();
     // 0 and 1: interstitial between screens; 2: interstitial over a panel; 3: the rewarded
-    // placement as a plain advert; 4: a rewarded video that pays the pending reward.
+    // placement as a plain advert; 4 to 6: a rewarded video that pays the pending reward.
     void ShowSequence(int SeqIndex);
-    // True once the configured release date has been reached.
+    // True once the release date has been reached on the device's local clock.
     bool ShowAdsForTimeCheck();
     // A rewarded video was watched to its end.
     void RewardedAdReward();
 
+    // Notifications of the AdMob placements.
+    void initLoaded() { isinitLoaded = true; }
+    void initNotLoaded() { isinitLoaded = false; }
+    void RewardedLoaded() { isRewardedLoaded = true; }
+    void RewardedNotLoaded() { isRewardedLoaded = false; }
+
+    void OnOrbisAdsReady(const std::string& placementId) override;
+    void OnOrbisAdsDidError(const std::string& message) override;
+    void OnOrbisAdsDidStart(const std::string& placementId) override;
+    void OnOrbisAdsDidFinish(const std::string& placementId, OrbisShowResult result) override;
+
   private:
-    void record(const char* operation);
-    RewardedPlacement* rewardedPlacement();
+    void record(const std::string& operation);
+    void lookUpPlacements();
+    void connectPlacements();
+    void showOrbisDefault();
+    bool orbisDefaultReady() const;
+    bool orbisRewardedReady() const;
+    // A missing placement is reported once, then its operations quietly do nothing.
+    void noPlacement(const char* name);
+
+    BannerPlacement* banner = nullptr;
+    BannerPlacement* banner02 = nullptr;
+    BannerPlacement* BannerRect = nullptr;
+    InterstitialPlacement* InterstitialAd = nullptr;
+    RewardedPlacement* RewardedAd = nullptr;
+    OrbisAds* orbis_ = nullptr;
+    bool releaseDateValid_ = false;
+    std::set<std::string> reported_;
 };
 
 }  // namespace cs

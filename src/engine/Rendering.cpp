@@ -11,6 +11,20 @@ const ShaderValue* Material::property(std::string_view key) const {
     return it == properties.end() ? nullptr : &it->second;
 }
 
+Material* MeshRenderer::materialAt(int slot) const {
+    if (slot == 0) {
+        return material.get();
+    }
+    if (slot < 0 || static_cast<std::size_t>(slot) > extraMaterials.size()) {
+        return nullptr;
+    }
+    return extraMaterials[static_cast<std::size_t>(slot) - 1].get();
+}
+
+Material& MeshRenderer::addMaterial() {
+    return *extraMaterials.emplace_back(std::make_shared<Material>());
+}
+
 Mat4 Camera::worldToCameraMatrix() const {
     // Flip z so the camera's forward (+z) becomes view space's -z.
     return Mat4::scale({1, 1, -1}) * transform().worldToLocal();

@@ -43,12 +43,20 @@ struct RenderTexture {
     std::string name;
 };
 
-// Draws a mesh with a material; the desktop renderer reads these.
+// Draws a mesh with its materials, one per slot of the mesh; the desktop renderer reads these.
+// Slot 0 is `material`; a mesh painted in parts has its further slots in `extraMaterials`.
 class MeshRenderer : public Behaviour<MeshRenderer> {
   public:
     using Behaviour::Behaviour;
     std::string mesh = "box";
     std::shared_ptr<Material> material = std::make_shared<Material>();
+    std::vector<std::shared_ptr<Material>> extraMaterials;  // slot 1 first
+
+    std::size_t materialCount() const { return 1 + extraMaterials.size(); }
+    // The material of a slot; nullptr for a slot this renderer does not have.
+    Material* materialAt(int slot) const;
+    // A new slot, the last one, with its own material.
+    Material& addMaterial();
 };
 
 class Light : public Behaviour<Light> {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ads/AdManager.h"
+#include "engine/GameObject.h"
+#include "engine/Widgets.h"
 #include "services/GPGManager.h"
 
 namespace cs {

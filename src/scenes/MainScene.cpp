@@ -1,9 +1,31 @@
+#include "scenes/MainScene.h"
+#include "engine/Audio.h"
 #include "engine/Scene.h"
+#include "garage/UpgardePrefrenceSetter.h"
+#include "garage/UpgradeLevelInc.h"
+#include "garage/Upgrader.h"
 #include "scenes/Scenes.h"
 
 namespace cs {
 
-// Not built yet: an empty scene holds the place in the table.
-void buildMainScene(Scene&) {}
+// Objects start in the order they are made: the upgrade keys are seeded, the pips shown and
+// the upgrade purchase registered before the menu reads them on its own start.
+void buildMainScene(Scene& scene) {
+    scene.createObject("UpgardePrefrenceSetter").AddComponent<UpgardePrefrenceSetter>();
+    auto& pips = scene.createObject("UpgradeLevelInc").AddComponent<UpgradeLevelInc>();
+    auto& upgrader = scene.createObject("Upgrader").AddComponent<Upgrader>();
+    GameObject& controller = scene.createObject("MainMenuController");
+    auto& menu = controller.AddComponent<MainMenuController>();
+    controller.AddComponent<AudioSource>();
+
+    buildShowroom(scene, menu);
+    GameObject& canvas = scene.createObject("Canvas");
+    buildMenuView(canvas, menu);
+    buildGarageView(canvas, menu);
+    buildUpgradeView(*menu.CarBg, {menu, upgrader, pips});
+    buildMenuDialogs(canvas, menu);
+    buildPurchaseDialogs(canvas, menu);
+    buildMenuHints(canvas, menu);
+}
 
 }  // namespace cs

@@ -4,6 +4,7 @@
 #include "engine/Physics.h"
 #include "engine/RaycastCar.h"
 #include "engine/Scene.h"
+#include "garage/CarColorChanger.h"
 #include "race/GamePlayController.h"
 #include "race/TutorialThrottleStep.h"
 #include "race/playercontroller.h"
@@ -44,6 +45,7 @@ GameObject& buildCarTemplate(GameObject& parent, int index) {
     paint.mesh = "car";
     paint.material->name = "CarBody";
     paint.material->color = kCarPaint[static_cast<std::size_t>(index)];
+    car.AddComponent<CarColorChanger>().matNumber = 0;
     car.SetActive(false);
     return car;
 }

@@ -1,5 +1,6 @@
 #include "engine/Scene.h"
 #include "race/GamePlayController.h"
+#include "scenes/LoadingWidgets.h"
 #include "scenes/RaceButtons.h"
 #include "scenes/RaceScene.h"
 #include "scenes/SceneKit.h"
@@ -93,7 +94,7 @@ void buildBars(GameObject& canvas, GamePlayController& race) {
     race.upperBar = &bar;
 
     GameObject& loading = addHiddenPanel(canvas, "loading", at(0, 0, 1920, 1080));
-    addText(loading, "Title", "Loading...", at(0, 0, 600, 80));
+    addRaceLoadingPanels(loading);
     race.loading = &loading;
 
     const char* hints[] = {"Hold the gas pedal to drive", "Pick up the nitro", "Claim your coins",

@@ -20,6 +20,7 @@ void registerGameScenes(SceneManager& scenes) {
     scenes.registerScene("MainMenuNew", buildMainMenuNewScene);
     scenes.registerScene("VehicalSelection", buildVehicalSelectionScene);
     scenes.registerScene("TestYard", buildTestYardScene);
+    scenes.registerScene("AdTest", buildAdTestScene);
 }
 
 }  // namespace cs

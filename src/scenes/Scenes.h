@@ -22,5 +22,7 @@ void buildMainMenuNewScene(Scene& scene);
 void buildVehicalSelectionScene(Scene& scene);  // the older car screen, not in the shipped flow
 // A yard of widgets, a player body and a trigger pad: the engine's proving ground for scripts.
 void buildTestYardScene(Scene& scene);
+// The adverts' debug screen: the test panel, every sequence index and the StartApp adapter.
+void buildAdTestScene(Scene& scene);
 
 }  // namespace cs

@@ -1,20 +1,38 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/PersistentSingleton.h"
+#include "platform/GameConfig.h"
+#include "platform/NativeDialog.h"
 
 namespace cs {
 
-// Game services: sign-in, achievements and the leaderboard. Reports go out only while signed in.
+class GamesService;
+
+// Game services: sign-in, the 23 achievements and the leaderboard. Reports go out only while
+// the player is signed in, and nothing is kept for later.
 class GPGManager : public Behaviour<GPGManager>, public PersistentSingleton<GPGManager> {
   public:
     using Behaviour::Behaviour;
 
     static GPGManager* Instance(Engine& engine) { return PersistentSingleton::Instance(engine); }
 
+    std::string LeaderboardID;
+    std::array<std::string, kAchievementCount> AchievementIDs;
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
 
     void Signin();
+    void GPGSignIn();
+    bool IsAppInstalled(const std::string& bundleID);
+    void OnDialogPopUp();
+    void OnDialogPopupComplete(DialogAnswer state);
     void ShowAchievement();
     void ShowLeaderboard();
     void postScore(int score);
@@ -45,6 +63,17 @@ class GPGManager : public Behaviour<GPGManager>, public PersistentSingleton<GPGM
 
     // Achievement slot 1 to 23, as UnlockAchievment01 … UnlockAchievment23.
     void unlockAchievement(int slot);
+
+  private:
+    GamesService* games();
+    void record(const std::string& operation);
+    void hideSigninButton();
+    void signedIn();
+
+    DialogSubscription dialog_ = 0;
 };
+
+// "1st", "2nd", "3rd", "4th" … "11th", "12th", "13th", "21st", "22nd", "23rd".
+std::string englishOrdinal(int n);
 
 }  // namespace cs

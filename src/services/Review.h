@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Component.h"
+#include "engine/Routine.h"
+#include "platform/InAppReview.h"
 
 namespace cs {
 
@@ -8,8 +12,22 @@ namespace cs {
 class Review : public Behaviour<Review> {
   public:
     using Behaviour::Behaviour;
-    // Runs the platform's review flow once: request, then launch.
+
+    // The platform's review manager of the latest request.
+    std::shared_ptr<ReviewManager> _reviewManager;
+
+    // Starts the review flow (request, then launch) and returns at once.
     void ShowInAppReview();
+
+  private:
+    Routine reviewRoutine();
+};
+
+// Starts the usage analytics when its scene starts and sends one design event.
+class GameAnalyticsManager : public Behaviour<GameAnalyticsManager> {
+  public:
+    using Behaviour::Behaviour;
+    void Start() override;
 };
 
 }  // namespace cs

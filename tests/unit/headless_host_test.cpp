@@ -88,7 +88,12 @@ TEST_F(HeadlessHostTest, ProgressWrittenInOneRunIsReadInTheNextAndShownSorted) {
     EXPECT_EQ(second.exitCode, 0) << second.output;
     const RunResult shown = run("save show --save '" + save().string() + "'");
     EXPECT_EQ(shown.exitCode, 0);
-    EXPECT_EQ(shown.output, "Alpha float 0.5\nearn int 200\n");
+    // Sorted by key; the boot writes keys of its own in between.
+    const std::size_t alpha = shown.output.find("Alpha float 0.5\n");
+    const std::size_t earn = shown.output.find("\nearn int 200\n");
+    EXPECT_NE(alpha, std::string::npos) << shown.output;
+    EXPECT_NE(earn, std::string::npos) << shown.output;
+    EXPECT_LT(alpha, earn);
 }
 
 TEST_F(HeadlessHostTest, AGarbageSaveIsMovedAsideAndTheRunStartsFresh) {
@@ -108,11 +113,11 @@ TEST_F(HeadlessHostTest, AGarbageSaveIsMovedAsideAndTheRunStartsFresh) {
 
 TEST_F(HeadlessHostTest, TheSameScriptGivesTheSameTranscript) {
     const std::string script =
-        "seed 7\nwait 1.5\npress AddCoins\npress DelayedCoins\nwait 3\ndump\n";
+        "seed 7\nwait 0.5\nload TestYard\npress AddCoins\npress DelayedCoins\nwait 3\ndump\n";
     const RunResult first = play(script);
     std::filesystem::remove_all(save());
     const RunResult second = play(script);
-    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(first.output, second.output);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace cs {
+
+// Writes every car's stock tuning, prices, range texts, purchase counts and bar fills the first
+// time the game runs ("speed0" marks that it has).
+class UpgardePrefrenceSetter : public Behaviour<UpgardePrefrenceSetter> {
+  public:
+    using Behaviour::Behaviour;
+
+    void Start() override;
+    void UpgradCarPrefrenceSetting();
+};
+
+}  // namespace cs

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/ColorPicker.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Widgets.h"
+#include "garage/CarRoster.h"
+#include "garage/UpgradeStats.h"
+
+namespace cs {
+
+class MainMenuController;
+
+// The main menu's class-wide value: the running menu, none once it is destroyed.
+struct MainMenuControllerStatics {
+    Ref<MainMenuController> instance;
+};
+
+// Runs scene "Main": the main menu (first-run keys, totals, settings, menu buttons, the menu's
+// tutorial steps) and the garage in the same scene (showroom, car strip, purchase, selection
+// and the upgrade view of the car on show).
+class MainMenuController : public Behaviour<MainMenuController> {
+  public:
+    using Behaviour::Behaviour;
+
+    static MainMenuController* instance(Engine& engine) {
+        return engine.global<MainMenuControllerStatics>().instance.get();
+    }
+
+    // Menu view, set in the scene.
+    Ref<GameObject> MainBg, _settingPanel, _exitPanel, freeCoinsPanel;
+    Ref<Slider> _musicSlider, _SoundSlider;
+    Ref<GameObject> sound;                   // its audio source plays the menu's click
+    Ref<GameObject> signinBtn;               // hidden by the game services once signed in
+    std::vector<Ref<GameObject>> TutStates;  // the menu's tutorial hints 0 to 8
+    Ref<Text> coinsText, scoreText, StarText;
+    Ref<Text> totalCoins, totalCarSoretext, totalStarText;
+    std::vector<Ref<GameObject>> lowHigh;  // quality step 0, 1, 2
+    // The car-stat display's bars, per car.
+    std::vector<Ref<Image>> speedProperty, nitroProperty, accelProperty, strProperty;
+    // The upgrade panels' range texts and prices, per car.
+    std::vector<Ref<Text>> speedText, speedCoinsText, nitroText, nitroCoinsText;
+    std::vector<Ref<Text>> accelText, accelCoinsText, steeringText, steeringCoinsText;
+    Ref<GameObject> upGradedPanel, lowBalancePanel;
+
+    // Garage, set in the scene.
+    std::vector<Ref<GameObject>> vehicalList;  // showroom models, by car
+    std::vector<Ref<GameObject>> properties, CarsNames, highlighter;
+    Ref<GameObject> CarParent, CarPoint;
+    float speed = 6.0f;  // units a second at which a new car slides into the showroom
+    std::string CarAppearenceSound = "car-appear";
+    std::vector<Ref<Text>> price;  // coins, as decimal text, by car
+    Ref<Text> priceText;
+    Ref<GameObject> priceLabel;
+    std::vector<Ref<Text>> CarStars;  // star labels of cars 2, 4 and 7
+    Ref<Text> CarStarText;
+    Ref<GameObject> CarStar;
+    Ref<GameObject> _lock, UnlockPanel, lockPanel;
+    Ref<Image> nextbtn;
+    std::string nextSprite = "next", buySprite = "buy";
+    Ref<GameObject> upgradeBtn, CarBg;
+    Ref<GameObject> property, disableonUpgrade, upgradeHide;
+    Ref<GameObject> upgradeParent, upgradeParentPanel;
+    std::vector<Ref<GameObject>> upgradePanel;
+    std::vector<Ref<ColorPicker>> colorPickerList;
+    Ref<GameObject> simpleExit, ExitUpgradePanel, ExitUpgradeMain;
+    Ref<GameObject> loading;
+
+    // Garage state.
+    Ref<GameObject> instantiatedCar;
+    int count = 0;  // the car on show
+    int earn = 0;   // the balance at the last purchase attempt
+    bool isbool = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Menu.
+    void ButtonClick(const GameObject& button);
+    void StateOK();
+    void MusicSlider();
+    void SoundSlider();
+    void quality();
+    void quality1();
+    void Achievement();
+    void LeaderBoard();
+    void btnClickSound();
+    void TotalCoinsTextUpdate();
+    void UpgradCarPrefrenceSetting();
+    void UpgradePanel_Text();
+    // Shows or hides the menu's tutorial hint `index` (0 to 8); others are skipped.
+    void setTutorialHint(int index, bool shown);
+
+    // The per-car widget arrays of one stat.
+    const std::vector<Ref<Text>>& rangeTexts(Stat stat) const;
+    const std::vector<Ref<Text>>& priceTexts(Stat stat) const;
+    const std::vector<Ref<Image>>& propertyBars(Stat stat) const;
+
+    // Garage.
+    void right(int Counter);
+    void BuyVehical();
+    void UnlockYes();
+    void UnlockNo();
+    void LockOk();
+    void Back();
+
+  private:
+    // Start.
+    void CarPreferenceSet();
+    void PreferenceSetting();
+    void showTotals();
+    void QualitySetting();
+    void Sounds();
+    AudioSource* persistentMusic() const;
+    // Tutorial.
+    void TutState();
+    void UpgradeState();
+    void upgradeTutorial();
+    // Garage.
+    void setCount(int car);
+    void SpawnShowroomCar(int car, bool turnTable);
+    void showCarEntries(int car);
+    void hideCarEntries();
+    void showLockAndPrice();
+    void setForwardFace(const std::string& face);
+    void play();
+    void offerPurchase();
+    void showRefusal(PurchaseVerdict verdict);
+    void completePurchase(int cost);
+    void SceneDelay();
+    // Upgrade view.
+    void openUpgradeView();
+    void closeUpgradeView();
+    void exitUpgradeView(bool leaveGarageStats);
+    int refreshedCars() const;
+
+    Vec3 carScale_{1, 1, 1};
+};
+
+}  // namespace cs

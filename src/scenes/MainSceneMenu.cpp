@@ -1,0 +1,72 @@
+// The main menu view and the tutorial hints over it.
+#include <array>
+
+#include "race/Cameras.h"
+#include "race/RaceServices.h"
+#include "scenes/MainScene.h"
+
+namespace cs {
+
+namespace {
+
+// Where a hint sits and what it says; hints 0, 5 and 7 are closed with their OK.
+struct Hint {
+    const char* line;
+    bool ok;
+};
+constexpr std::array<Hint, 9> kHints{{
+    {"Welcome! Let's get you racing.", true},
+    {"Tap Play to open the garage", false},
+    {"Tap Upgrade to tune your car", false},
+    {"Tap the arrow to race with this car", false},
+    {"Buy a speed upgrade", false},
+    {"Faster already! Now for the handling.", true},
+    {"Buy a steering upgrade", false},
+    {"Your car is ready.", true},
+    {"Close the garage and hit the road", false},
+}};
+
+// Drags on the showroom turn the car on show.
+void addDragArea(GameObject& canvas) {
+    Button& area = addButton(canvas, "DragArea", "", at(0, 0, 1920, 1080));
+    auto& link = area.gameObject().AddComponent<DragCamera>();
+    area.onPointerDown.add([&link] { link.EnableDrag(true); });
+    area.onPointerUp.add([&link] { link.EnableDrag(false); });
+}
+
+}  // namespace
+
+void buildMenuView(GameObject& canvas, MainMenuController& menu) {
+    addDragArea(canvas);
+    GameObject& view = addPanel(canvas, "MainBg", at(0, 0, 1920, 1080));
+    addTotals(view, menu.coinsText, menu.scoreText, menu.StarText, "coinsText", "scoreText",
+              "StarText");
+    addText(view, "Title", "CAR STUNTS", at(0, 300, 900, 120));
+    addMenuButton(view, menu, "Play", "PLAY", at(0, -300, 420, 140));
+    addMenuButton(view, menu, "Setting", "Settings", at(-820, -440, 200, 90));
+    addMenuButton(view, menu, "Exit", "Exit", at(-820, 440, 200, 90));
+    addMenuButton(view, menu, "FreeCoins", "Free Coins", at(820, 300, 240, 90));
+    addButton(view, "Achievement", "Achievements", at(-560, -440, 260, 90),
+              [&menu] { menu.Achievement(); });
+    addButton(view, "LeaderBoard", "Leaderboard", at(-280, -440, 260, 90),
+              [&menu] { menu.LeaderBoard(); });
+    Button& signin = addButton(view, "signinBtn", "Sign in", at(820, -440, 220, 90));
+    Engine& engine = canvas.engine();
+    signin.onClick.add([&engine] { withGames(engine, [](GPGManager& games) { games.Signin(); }); });
+    menu.signinBtn = &signin.gameObject();
+    menu.MainBg = &view;
+}
+
+void buildMenuHints(GameObject& canvas, MainMenuController& menu) {
+    for (std::size_t i = 0; i < kHints.size(); ++i) {
+        GameObject& hint =
+            addHiddenPanel(canvas, "TutStates" + std::to_string(i), at(0, 250, 900, 160));
+        addText(hint, "Text", kHints[i].line, at(0, 30, 860, 70));
+        if (kHints[i].ok) {
+            addButton(hint, "OK", "OK", at(0, -45, 160, 60), [&menu] { menu.StateOK(); });
+        }
+        menu.TutStates.emplace_back(&hint);
+    }
+}
+
+}  // namespace cs

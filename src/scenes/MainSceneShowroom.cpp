@@ -1,0 +1,72 @@
+// The showroom behind the menu: where the car on show rests, the car models, the turntable.
+#include <array>
+
+#include "engine/Audio.h"
+#include "engine/Scene.h"
+#include "garage/hexColorGetter.h"
+#include "race/Cameras.h"
+#include "scenes/MainScene.h"
+
+namespace cs {
+
+namespace {
+
+constexpr std::array<Color, 10> kModelPaint{{
+    {0.85f, 0.1f, 0.1f, 1},
+    {0.1f, 0.35f, 0.85f, 1},
+    {0.95f, 0.75f, 0.1f, 1},
+    {0.1f, 0.7f, 0.3f, 1},
+    {0.9f, 0.9f, 0.92f, 1},
+    {0.15f, 0.15f, 0.17f, 1},
+    {0.95f, 0.45f, 0.1f, 1},
+    {0.55f, 0.2f, 0.75f, 1},
+    {0.2f, 0.8f, 0.85f, 1},
+    {0.75f, 0.75f, 0.2f, 1},
+}};
+
+// A new car drives in from the side of the stage.
+constexpr Vec3 kCarEntry{6.0f, 0.0f, 0.0f};
+constexpr Vec3 kCameraSpot{0.0f, 1.6f, -6.5f};
+
+// Car `index`'s model, as the template the showroom copies: its body paint in slot 0.
+GameObject& buildModel(GameObject& parent, int index) {
+    GameObject& model = parent.createChild("vehicalList" + std::to_string(index));
+    MeshRenderer& body = model.AddComponent<MeshRenderer>();
+    body.mesh = "car";
+    body.material->name = "CarBody";
+    body.material->color = kModelPaint[static_cast<std::size_t>(index)];
+    model.AddComponent<hexColorGetter>().matNumber = 0;
+    return model;
+}
+
+}  // namespace
+
+void buildShowroom(Scene& scene, MainMenuController& menu) {
+    GameObject& stage = scene.createObject("Showroom");
+    GameObject& rest = stage.createChild("CarParent");
+    GameObject& entry = stage.createChild("CarPoint");
+    entry.transform().setLocalPosition(kCarEntry);
+    entry.transform().setLocalRotation(Quat::euler(0, -30, 0));
+    menu.CarParent = &rest;
+    menu.CarPoint = &entry;
+
+    // The copies taken from here are active; the models themselves never are.
+    GameObject& models = scene.createObject("VehicalTemplates");
+    models.SetActive(false);
+    for (int i = 0; i < 10; ++i) {
+        menu.vehicalList.emplace_back(&buildModel(models, i));
+    }
+
+    GameObject& orbit = scene.createObject("Camera-4-Orbit");
+    orbit.transform().setLocalPosition(kCameraSpot);
+    orbit.AddComponent<Camera>();
+    // Until a car is picked in the strip, swipes turn the whole stage spot.
+    orbit.AddComponent<CameraMove>().target = &rest;
+    scene.createObject("Light").AddComponent<Light>();
+
+    GameObject& click = scene.createObject("sound");
+    click.AddComponent<AudioSource>().clip = "click";
+    menu.sound = &click;
+}
+
+}  // namespace cs

@@ -1,0 +1,133 @@
+// The upgrade view: per car a panel of four stats (button, range text, price, bar, level pips)
+// and the car's paint picker.
+#include <array>
+
+#include "garage/UpgradeLevelInc.h"
+#include "garage/Upgrader.h"
+#include "scenes/MainScene.h"
+#include "scenes/PaintWidgets.h"
+
+namespace cs {
+
+namespace {
+
+constexpr int kPipCount = 5;  // levels 0 to 4
+
+struct StatRowLayout {
+    Stat stat;
+    const char* label;
+    const char* arrays;  // stem of the widget arrays: "speed" → speedText, speedCoinsText, …
+    float y;
+};
+constexpr std::array<StatRowLayout, 4> kRows{{
+    {Stat::Speed, "Top speed", "speed", 240},
+    {Stat::Nitro, "Nitro", "nitro", 120},
+    {Stat::Accel, "Acceleration", "accel", 0},
+    {Stat::Steering, "Steering", "steering", -120},
+}};
+
+using PipClick = void (UpgradeLevelInc::*)(int);
+using TextArrays = std::vector<Ref<Text>> MainMenuController::*;
+using BarArray = std::vector<Ref<Image>> Upgrader::*;
+using PipArray = UpgradeLevelInc::PipArrays UpgradeLevelInc::*;
+
+struct StatWiring {
+    TextArrays texts, prices;
+    BarArray bars;
+    PipArray pips;
+    const char* barStem;
+    const char* pipStem;
+    PipClick click;
+};
+constexpr std::array<StatWiring, 4> kWiring{{
+    {&MainMenuController::speedText, &MainMenuController::speedCoinsText, &Upgrader::speedFillBar,
+     &UpgradeLevelInc::speedLevel, "speedFillBar", "speedLevel", &UpgradeLevelInc::SpeedClick},
+    {&MainMenuController::nitroText, &MainMenuController::nitroCoinsText, &Upgrader::nitroFillBar,
+     &UpgradeLevelInc::nitroLevel, "nitroFillBar", "nitroLevel", &UpgradeLevelInc::NitroClick},
+    {&MainMenuController::accelText, &MainMenuController::accelCoinsText, &Upgrader::accelFillBar,
+     &UpgradeLevelInc::accelLevel, "accelFillBar", "accelLevel", &UpgradeLevelInc::AccelClick},
+    {&MainMenuController::steeringText, &MainMenuController::steeringCoinsText,
+     &Upgrader::strFillBar, &UpgradeLevelInc::strLevel, "strFillBar", "strLevel",
+     &UpgradeLevelInc::StrClick},
+}};
+
+// The stat's button: the level pips move first, so they see the price before the purchase
+// raises it.
+void addStatButton(GameObject& row, MainSceneParts parts, const StatRowLayout& layout, int car) {
+    const StatWiring& wiring = kWiring[static_cast<std::size_t>(layout.stat)];
+    Button& buy = addButton(row, std::string(statKeys(layout.stat).button), "Upgrade",
+                            at(560, layout.y, 200, 80));
+    UpgradeLevelInc& pips = parts.pips;
+    Upgrader& upgrader = parts.upgrader;
+    const GameObject* object = &buy.gameObject();
+    buy.onClick.add([&pips, click = wiring.click, car] { (pips.*click)(car); });
+    buy.onClick.add([&upgrader, object] { upgrader.ButtonClick(*object); });
+}
+
+void buildStatRow(GameObject& panel, MainSceneParts parts, const StatRowLayout& layout, int car) {
+    const StatWiring& wiring = kWiring[static_cast<std::size_t>(layout.stat)];
+    const std::string n = std::to_string(car);
+    const std::string stem = layout.arrays;
+    addText(panel, stem + "Label", layout.label, at(-560, layout.y, 300, 60));
+    (parts.menu.*wiring.texts)
+        .emplace_back(&addText(panel, stem + "Text" + n, "", at(-160, layout.y, 260, 60)));
+    (parts.menu.*wiring.prices)
+        .emplace_back(&addText(panel, stem + "CoinsText" + n, "", at(300, layout.y, 200, 60)));
+    Image& bar = panel.createChild(wiring.barStem + n).AddComponent<Image>();
+    bar.fillMethod = ImageFill::Horizontal;
+    bar.rect = at(-160, layout.y - 40, 360, 20);
+    (parts.upgrader.*wiring.bars).emplace_back(&bar);
+    std::vector<Ref<GameObject>>& pipRow = (parts.pips.*wiring.pips)[static_cast<std::size_t>(car)];
+    for (int level = 0; level < kPipCount; ++level) {
+        Image& pip =
+            panel.createChild(wiring.pipStem + n + std::to_string(level)).AddComponent<Image>();
+        pip.sprite = "pips" + std::to_string(level);
+        pip.rect = at(120, layout.y - 40, 120, 24);
+        pip.gameObject().SetActive(false);
+        pipRow.emplace_back(&pip.gameObject());
+    }
+    addStatButton(panel, parts, layout, car);
+}
+
+// Closed by their own OK.
+void addNotice(GameObject& parent, Ref<GameObject>& field, const char* name, const char* line) {
+    GameObject& notice = addHiddenPanel(parent, name, at(0, 0, 700, 300));
+    addText(notice, "Text", line, at(0, 50, 640, 70));
+    GameObject* self = &notice;
+    addButton(notice, "Ok", "OK", at(0, -80, 160, 70), [self] { self->SetActive(false); });
+    field = &notice;
+}
+
+}  // namespace
+
+void buildUpgradeView(GameObject& carBg, MainSceneParts parts) {
+    MainMenuController& menu = parts.menu;
+    GameObject& frame = addHiddenPanel(carBg, "upgradeParent", at(0, 0, 1600, 800));
+    GameObject& panels = frame.createChild("upgradeParentPanel");
+    panels.SetActive(false);
+    for (int car = 0; car < 10; ++car) {
+        GameObject& panel = panels.createChild("upgradePanel" + std::to_string(car));
+        panel.SetActive(false);
+        for (const StatRowLayout& layout : kRows) {
+            buildStatRow(panel, parts, layout, car);
+        }
+        menu.upgradePanel.emplace_back(&panel);
+        const std::vector<Ref<MeshRenderer>> body{
+            menu.vehicalList[static_cast<std::size_t>(car)]->GetComponent<MeshRenderer>()};
+        menu.colorPickerList.emplace_back(&addPaintPicker(panels, car, body));
+    }
+    GameObject& back =
+        addMenuButton(frame, menu, "ExitUpgradePanel", "Back", at(-700, 340, 180, 80)).gameObject();
+    back.SetActive(false);
+    menu.ExitUpgradePanel = &back;
+    GameObject& done =
+        addMenuButton(frame, menu, "UpgradeExit", "Done", at(700, 340, 180, 80)).gameObject();
+    done.SetActive(false);
+    menu.ExitUpgradeMain = &done;
+    menu.upgradeParent = &frame;
+    menu.upgradeParentPanel = &panels;
+    addNotice(carBg, menu.upGradedPanel, "upGradedPanel", "Upgraded!");
+    addNotice(carBg, menu.lowBalancePanel, "lowBalancePanel", "Not enough coins");
+}
+
+}  // namespace cs
