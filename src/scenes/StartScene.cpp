@@ -1,4 +1,5 @@
 #include "ads/AdManager.h"
+#include "ads/StartAppADS.h"
 #include "engine/Audio.h"
 #include "engine/Scene.h"
 #include "menus/Splaash.h"
@@ -7,6 +8,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "services/GPGManager.h"
+#include "services/Review.h"
 
 namespace cs {
 
@@ -35,13 +37,17 @@ void buildSplashScreen(Scene& scene, SplashScript& splash) {
 
 }  // namespace
 
-// The boot: the long-lived managers, the run's music, then the splash. Splaash hops on to
-// "OrbisRelay", which opens "Main"; the splash bar runs while the boot waits, and the splash's
-// own opening of "Main" after 6 s never comes, as this scene is gone by then.
+// The boot: the long-lived managers, the StartApp adapter and the analytics, the run's music, then
+// the splash. Splaash hops on to "OrbisRelay", which opens "Main"; the splash bar runs while the
+// boot waits, and the splash's own opening of "Main" after 6 s never comes, as this scene is gone
+// by then.
 void buildStartScene(Scene& scene) {
     scene.createObject("AdManager").AddComponent<AdManager>();
     scene.createObject("RewardManager").AddComponent<RewardManager>();
     scene.createObject("GPGManager").AddComponent<GPGManager>();
+    // The StartApp splash and the usage analytics start with the game.
+    scene.createObject("StartAppADS").AddComponent<StartAppADS>();
+    scene.createObject("GameAnalyticsManager").AddComponent<GameAnalyticsManager>();
     GameObject& music = buildMusic(scene);
     scene.createObject("Splaash").AddComponent<Splaash>().music = &music;
     auto& splash = scene.createObject("SplashScript").AddComponent<SplashScript>();

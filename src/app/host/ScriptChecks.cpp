@@ -6,6 +6,7 @@
 #include "app/host/SceneQueries.h"
 #include "app/host/ScriptRunner.h"
 #include "app/host/ScriptValues.h"
+#include "engine/Audio.h"
 #include "engine/Widgets.h"
 #include "platform/VehicleController.h"
 
@@ -76,6 +77,9 @@ ScriptRunner::Failure ScriptRunner::executeCheck(const Words& w) {
     }
     if (what == "car") {
         return checkCar(w[2], *parseNumber(w[3]));
+    }
+    if (what == "value" || what == "volume") {
+        return checkLevel(what, w[2], *parseNumber(w[3]));
     }
     if (what == "near") {
         return checkNear(w[2], w[3], *parseNumber(w[4]));
@@ -182,6 +186,33 @@ ScriptRunner::Failure ScriptRunner::checkTranscript(const Words& w) {
     return negative
                ? "expected no " + std::string(noun) + " containing \"" + w[2] + "\", found one"
                : "expected a " + std::string(noun) + " containing \"" + w[2] + "\", found none";
+}
+
+// A slider's value or an audio source's volume, within 0.001.
+ScriptRunner::Failure ScriptRunner::checkLevel(const std::string& what, const std::string& name,
+                                               double wanted) {
+    Engine& engine = session_.engine();
+    std::optional<double> found;
+    if (what == "value") {
+        if (Slider* slider = widgetNamed<Slider>(engine, name)) {
+            found = slider->value();
+        }
+    } else {
+        for (GameObject* object : objectsNamed(engine.scenes(), name)) {
+            if (auto* source = object->GetComponent<AudioSource>()) {
+                found = source->volume;
+            }
+        }
+    }
+    if (!found) {
+        return "expected " +
+               std::string(what == "value" ? "an active slider " : "an audio source on ") + name +
+               ", found " + describeObject(engine, name);
+    }
+    return near(*found, wanted, kFillTolerance)
+               ? Failure{}
+               : "expected " + what + " " + formatNumber(wanted) + " of " + name + ", found " +
+                     formatNumber(*found);
 }
 
 ScriptRunner::Failure ScriptRunner::checkNear(const std::string& a, const std::string& b,

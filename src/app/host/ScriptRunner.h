@@ -56,6 +56,7 @@ class ScriptRunner {
     Failure checkStore(const std::string& key, const std::string& wanted);
     Failure checkTranscript(const Words& w);
     Failure checkCar(const std::string& what, double wanted);
+    Failure checkLevel(const std::string& what, const std::string& name, double wanted);
     Failure checkNear(const std::string& a, const std::string& b, double metres);
 
     GameSession& session_;
