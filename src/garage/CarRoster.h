@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@ namespace cs {
 class ProgressStore;
 
 // The garage's rules for owning and buying cars.
+
+// The price labels the car screens show, by car; the purchase reads the label it shows.
+inline constexpr std::array<std::string_view, 10> kCarPriceLabels{
+    "0", "3500", "7000", "10000", "15000", "20000", "25000", "30000", "40000", "50000"};
 
 // Stars car `car` needs on top of its price: 20 for car 2, 50 for car 4, 75 for car 7.
 std::optional<int> starRequirement(int car);

@@ -37,9 +37,7 @@ void MainMenuController::BuyVehical() {
 
 // A locked car: the refusal dialog, or the confirmation dialog; confirmed, the purchase.
 void MainMenuController::offerPurchase() {
-    const Ref<Text> label = count > 0 && count < static_cast<int>(price.size())
-                                ? price[static_cast<std::size_t>(count)]
-                                : Ref<Text>{};
+    const Ref<Text> label = perCar(price, count);
     const std::optional<int> cost = label ? parsePrice(label->text) : std::nullopt;
     if (!cost) {
         engine().log("garage: car " + std::to_string(count) + " has no price; not for sale");

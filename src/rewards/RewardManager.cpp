@@ -1,9 +1,29 @@
 #include "rewards/RewardManager.h"
 
+#include <array>
+#include <string_view>
+
 #include "engine/CallRecord.h"
+#include "progress/ProgressStore.h"
 #include "race/GamePlayController.h"
+#include "race/RaceRules.h"
 
 namespace cs {
+
+namespace {
+
+constexpr float kGuardSeconds = 1.0f;
+constexpr int kDoublingReward = 5;
+
+// What counting a video for each offer touches. The names do not follow the amounts paid.
+struct OfferCounting {
+    std::string_view counterKey;
+    int RewardManager::*pending;
+    const char* guardReset;
+    const char* pendingReset;
+};
+
+}  // namespace
 
 void RewardManager::Awake() {
     registerAtCreation(*this);
@@ -12,14 +32,51 @@ void RewardManager::Awake() {
 void RewardManager::ManageAllRewards() {
     const int type = RewardType(engine());
     recordCall(engine(), withArgument("RewardManager.ManageAllRewards", type));
-    if (type != 5) {
+    if (type >= 1 && type <= 4) {
+        countOfferVideo(type);
+    } else if (type == kDoublingReward) {
+        payDoubling();
+    }
+}
+
+void RewardManager::countOfferVideo(int offer) {
+    const std::array<OfferCounting, 4> offers{{
+        {"AdsIncrement2000", &RewardManager::is3000, "ResetABFreeCash1", "ResetIS2000"},
+        {"AdsIncrement5000", &RewardManager::is5000, "ResetABFreeCash2", "ResetIS5000"},
+        {"AdsIncrement10000", &RewardManager::is10000, "ResetABFreeCash3", "ResetIS15000"},
+        {"AdsIncrement20000", &RewardManager::is20000, "ResetABFreeCash4", "ResetIS50000"},
+    }};
+    const std::array<int RewardManager::*, 4> guards{
+        &RewardManager::abFreeCash1, &RewardManager::abFreeCash2, &RewardManager::abFreeCash3,
+        &RewardManager::abFreeCash4};
+    const OfferCounting& counting = offers[static_cast<std::size_t>(offer - 1)];
+    int RewardManager::*guard = guards[static_cast<std::size_t>(offer - 1)];
+    if (this->*guard != 0 || this->*counting.pending != 1) {
         return;
     }
-    // The doubling or revive of a live race; anything else is not paid.
-    GamePlayController* race = GamePlayController::instance(engine());
-    if (race == nullptr || !race->grantPendingReward()) {
-        engine().log("RewardManager: no doubling or revive pending; reward 5 ignored");
+    this->*guard = 1;
+    ProgressStore store(engine());
+    store.WriteInt(counting.counterKey, addCapped(store.ReadInt(counting.counterKey), 1));
+    Invoke(counting.guardReset, kGuardSeconds, [this, guard] { this->*guard = 0; });
+    Invoke(counting.pendingReset, kGuardSeconds,
+           [this, pending = counting.pending] { this->*pending = 0; });
+}
+
+// Only a live race with a finished, unclaimed run (or a failing one with a revive asked for)
+// is paid; a video watched anywhere else changes nothing.
+void RewardManager::payDoubling() {
+    if (abFreeTime != 0) {
+        return;
     }
+    GamePlayController* race = GamePlayController::instance(engine());
+    if (race == nullptr || !race->hasPendingReward()) {
+        engine().log("RewardManager: no doubling or revive pending; reward 5 ignored");
+        return;
+    }
+    abFreeTime = 1;
+    engine().time().setTimeScale(1);
+    race->grantPendingReward();
+    Invoke("ResetABFreeTime", kGuardSeconds, [this] { abFreeTime = 0; });
 }
 
 }  // namespace cs

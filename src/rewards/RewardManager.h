@@ -30,6 +30,16 @@ class RewardManager : public Behaviour<RewardManager>, public PersistentSingleto
     void Awake() override;
     // Pays the pending reward of type RewardType.
     void ManageAllRewards();
+
+  private:
+    void countOfferVideo(int offer);
+    void payDoubling();
+
+    int abFreeCash1 = 0;
+    int abFreeCash2 = 0;
+    int abFreeCash3 = 0;
+    int abFreeCash4 = 0;
+    int abFreeTime = 0;
 };
 
 }  // namespace cs

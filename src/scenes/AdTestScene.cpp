@@ -5,6 +5,7 @@
 #include "ads/AdManager.h"
 #include "ads/StartAppADS.h"
 #include "engine/Scene.h"
+#include "scenes/FreeCoinsWidgets.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "services/GPGManager.h"
@@ -86,6 +87,7 @@ void buildAdTestScene(Scene& scene) {
     addSequenceButtons(canvas, scene.engine());
     addStartAppButtons(canvas, scene);
     addGameServiceButtons(canvas, scene);
+    addFreeCoinOffers(canvas.createChild("freeCoinsPanel"));
 }
 
 }  // namespace cs

@@ -2,6 +2,7 @@
 // overlay.
 #include <array>
 
+#include "scenes/FreeCoinsWidgets.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MainScene.h"
 
@@ -41,11 +42,12 @@ void buildExit(GameObject& canvas, MainMenuController& menu) {
     menu._exitPanel = &panel;
 }
 
-// The free-coin offers go here.
+// The four free-coin offers, paid by rewarded videos.
 void buildFreeCoins(GameObject& canvas, MainMenuController& menu) {
     GameObject& panel = addHiddenPanel(canvas, "freeCoinsPanel", at(0, 0, 1400, 800));
     addText(panel, "Title", "FREE COINS", at(0, 320, 700, 80));
     addMenuButton(panel, menu, "Back", "Back", at(-600, 320, 180, 80));
+    addFreeCoinOffers(panel);
     menu.freeCoinsPanel = &panel;
 }
 

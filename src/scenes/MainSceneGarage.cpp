@@ -1,16 +1,13 @@
 // The garage view: the car strip, the forward button with the price and lock, the car's stats.
 #include <array>
 
+#include "garage/CarRoster.h"
 #include "scenes/MainScene.h"
 
 namespace cs {
 
 namespace {
 
-constexpr std::array<const char*, 10> kPrices{"0",     "3500",  "7000",  "10000", "15000",
-                                              "20000", "25000", "30000", "40000", "50000"};
-// Star labels of the star-gated cars 2, 4 and 7.
-constexpr std::array<std::pair<int, const char*>, 3> kStarLabels{{{2, "20"}, {4, "50"}, {7, "75"}}};
 constexpr std::array<const char*, 10> kNames{"Hatch", "Civic", "Roadster", "Coupe", "Muscle",
                                              "Rally", "Drift", "GT",       "Super", "Hyper"};
 
@@ -45,13 +42,12 @@ void buildStripButton(GameObject& strip, MainMenuController& menu, int car) {
     menu.highlighter.emplace_back(&addHiddenImage(slot, "highlighter" + std::to_string(car),
                                                   "highlight", at(x, -420, 176, 126))
                                        .gameObject());
-    menu.price.emplace_back(
-        &addText(slot, "price" + std::to_string(car), kPrices[car], at(x, -490, 160, 40)));
-    for (std::size_t i = 0; i < kStarLabels.size(); ++i) {
-        if (kStarLabels[i].first == car) {
-            menu.CarStars.emplace_back(&addText(slot, "CarStars" + std::to_string(i),
-                                                kStarLabels[i].second, at(x, -350, 160, 40)));
-        }
+    menu.price.emplace_back(&addText(slot, "price" + std::to_string(car),
+                                     std::string(kCarPriceLabels[car]), at(x, -490, 160, 40)));
+    if (const std::optional<int> label = starLabelIndex(car)) {
+        menu.CarStars.emplace_back(&addText(slot, "CarStars" + std::to_string(*label),
+                                            std::to_string(*starRequirement(car)),
+                                            at(x, -350, 160, 40)));
     }
 }
 

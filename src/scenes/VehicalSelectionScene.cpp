@@ -3,6 +3,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Scene.h"
+#include "garage/CarRoster.h"
 #include "garage/VehicalSelection.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
@@ -10,9 +11,6 @@
 namespace cs {
 
 namespace {
-
-constexpr std::array<const char*, 10> kPrices{"0",     "3500",  "7000",  "10000", "15000",
-                                              "20000", "25000", "30000", "40000", "50000"};
 
 GameObject& addHidden(GameObject& parent, std::string name) {
     GameObject& object = parent.createChild(std::move(name));
@@ -30,7 +28,8 @@ void buildCars(Scene& scene, GameObject& canvas, VehicalSelection& screen) {
         GameObject& panel = addHidden(canvas, "properties" + n);
         addText(panel, "Name", "Car " + std::to_string(car + 1), at(-700, 300, 300, 60));
         screen.properties.emplace_back(&panel);
-        Text& label = addText(canvas, "price" + n, kPrices[car], at(0, -300, 200, 50));
+        Text& label =
+            addText(canvas, "price" + n, std::string(kCarPriceLabels[car]), at(0, -300, 200, 50));
         label.gameObject().SetActive(false);
         screen.price.emplace_back(&label);
     }

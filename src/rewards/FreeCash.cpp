@@ -1,0 +1,82 @@
+#include "rewards/FreeCash.h"
+
+#include <array>
+
+#include "ads/AdManager.h"
+#include "progress/ProgressStore.h"
+#include "race/RaceRules.h"
+#include "rewards/RewardManager.h"
+
+namespace cs {
+
+namespace {
+
+constexpr float kPayoutGuardSeconds = 5.0f;
+
+constexpr std::array<FreeCashOffer, 4> kOffers{{
+    {1, "AdsIncrement2000", 3, 3000, "3000"},
+    {2, "AdsIncrement5000", 5, 5000, "5000"},
+    {3, "AdsIncrement10000", 10, 15000, "15000"},
+    {4, "AdsIncrement20000", 20, 50000, "50000"},
+}};
+
+int RewardManager::*pendingFlag(int offer) {
+    constexpr std::array<int RewardManager::*, 4> flags{
+        &RewardManager::is3000, &RewardManager::is5000, &RewardManager::is10000,
+        &RewardManager::is20000};
+    return flags[static_cast<std::size_t>(offer - 1)];
+}
+
+}  // namespace
+
+FreeCash1::FreeCash1(GameObject& owner) : Behaviour(owner, kOffers[0]) {}
+FreeCash2::FreeCash2(GameObject& owner) : Behaviour(owner, kOffers[1]) {}
+FreeCash3::FreeCash3(GameObject& owner) : Behaviour(owner, kOffers[2]) {}
+FreeCash4::FreeCash4(GameObject& owner) : Behaviour(owner, kOffers[3]) {}
+
+void FreeCashBase::OnEnable() {
+    ProgressStore store(engine());
+    if (!store.Contains(offer_->counterKey)) {
+        store.WriteInt(offer_->counterKey, 0);
+    }
+}
+
+void FreeCashBase::watchAd() {
+    if (RewardManager* rewards = RewardManager::Instance(engine())) {
+        rewards->*pendingFlag(offer_->number) = 1;
+    }
+    RewardManager::RewardType(engine()) = offer_->number;
+    if (AdManager* ads = AdManager::Instance(engine())) {
+        ads->ShowSequence(4);
+    }
+}
+
+void FreeCashBase::checkCounter() {
+    ProgressStore store(engine());
+    if (store.ReadInt(offer_->counterKey) >= offer_->videosNeeded && ad == 0) {
+        ad = 1;
+        store.WriteInt(offer_->counterKey, 0);
+        store.WriteInt("earn", addCapped(store.ReadInt("earn"), offer_->coins));
+        if (FreeCashText) {
+            FreeCashText->text = std::string(offer_->popupText);
+        }
+        if (FreeCashPopup) {
+            FreeCashPopup->SetActive(true);
+        }
+        Invoke("ResetAD", kPayoutGuardSeconds, [this] { ad = 0; });
+    }
+    if (AdsText) {
+        const std::string shown = std::to_string(store.ReadInt(offer_->counterKey));
+        if (AdsText->text != shown) {
+            AdsText->text = shown;
+        }
+    }
+}
+
+void FreeCashScript::CloseFreeCashPopup() {
+    if (FreeCashPopup) {
+        FreeCashPopup->SetActive(false);
+    }
+}
+
+}  // namespace cs
