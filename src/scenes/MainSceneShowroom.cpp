@@ -3,6 +3,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Scene.h"
+#include "garage/FactoryPaint.h"
 #include "garage/hexColorGetter.h"
 #include "race/Cameras.h"
 #include "scenes/MainScene.h"
@@ -10,19 +11,6 @@
 namespace cs {
 
 namespace {
-
-constexpr std::array<Color, 10> kModelPaint{{
-    {0.85f, 0.1f, 0.1f, 1},
-    {0.1f, 0.35f, 0.85f, 1},
-    {0.95f, 0.75f, 0.1f, 1},
-    {0.1f, 0.7f, 0.3f, 1},
-    {0.9f, 0.9f, 0.92f, 1},
-    {0.15f, 0.15f, 0.17f, 1},
-    {0.95f, 0.45f, 0.1f, 1},
-    {0.55f, 0.2f, 0.75f, 1},
-    {0.2f, 0.8f, 0.85f, 1},
-    {0.75f, 0.75f, 0.2f, 1},
-}};
 
 // A new car drives in from the side of the stage.
 constexpr Vec3 kCarEntry{6.0f, 0.0f, 0.0f};
@@ -34,7 +22,7 @@ GameObject& buildModel(GameObject& parent, int index) {
     MeshRenderer& body = model.AddComponent<MeshRenderer>();
     body.mesh = "car";
     body.material->name = "CarBody";
-    body.material->color = kModelPaint[static_cast<std::size_t>(index)];
+    body.material->color = kFactoryPaint[static_cast<std::size_t>(index)];
     model.AddComponent<hexColorGetter>().matNumber = 0;
     return model;
 }

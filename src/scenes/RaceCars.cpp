@@ -5,6 +5,7 @@
 #include "engine/RaycastCar.h"
 #include "engine/Scene.h"
 #include "garage/CarColorChanger.h"
+#include "garage/FactoryPaint.h"
 #include "race/GamePlayController.h"
 #include "race/TutorialThrottleStep.h"
 #include "race/playercontroller.h"
@@ -15,19 +16,6 @@ namespace cs {
 namespace {
 
 constexpr float kCarMass = 1200.0f;  // kg
-
-constexpr std::array<Color, 10> kCarPaint{{
-    {0.85f, 0.1f, 0.1f, 1},
-    {0.1f, 0.35f, 0.85f, 1},
-    {0.95f, 0.75f, 0.1f, 1},
-    {0.1f, 0.7f, 0.3f, 1},
-    {0.9f, 0.9f, 0.92f, 1},
-    {0.15f, 0.15f, 0.17f, 1},
-    {0.95f, 0.45f, 0.1f, 1},
-    {0.55f, 0.2f, 0.75f, 1},
-    {0.2f, 0.8f, 0.85f, 1},
-    {0.75f, 0.75f, 0.2f, 1},
-}};
 
 // One of the ten cars, as the template the race copies at the spawn point.
 GameObject& buildCarTemplate(GameObject& parent, int index) {
@@ -44,7 +32,7 @@ GameObject& buildCarTemplate(GameObject& parent, int index) {
     MeshRenderer& paint = car.AddComponent<MeshRenderer>();
     paint.mesh = "car";
     paint.material->name = "CarBody";
-    paint.material->color = kCarPaint[static_cast<std::size_t>(index)];
+    paint.material->color = kFactoryPaint[static_cast<std::size_t>(index)];
     car.AddComponent<CarColorChanger>().matNumber = 0;
     car.SetActive(false);
     return car;
