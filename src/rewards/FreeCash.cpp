@@ -5,6 +5,7 @@
 #include "ads/AdManager.h"
 #include "progress/ProgressStore.h"
 #include "race/RaceRules.h"
+#include "race/RaceServices.h"
 #include "rewards/RewardManager.h"
 
 namespace cs {
@@ -46,9 +47,7 @@ void FreeCashBase::watchAd() {
         rewards->*pendingFlag(offer_->number) = 1;
     }
     RewardManager::RewardType(engine()) = offer_->number;
-    if (AdManager* ads = AdManager::Instance(engine())) {
-        ads->ShowSequence(4);
-    }
+    withAds(engine(), [](AdManager& ads) { ads.ShowSequence(4); });
 }
 
 void FreeCashBase::checkCounter() {
