@@ -52,10 +52,14 @@ class Routine {
         }
         std::suspend_always await_transform(NextFrame) { return wait(WaitKind::NextFrame, 0); }
         std::suspend_always await_transform(EndOfFrame) { return wait(WaitKind::EndOfFrame, 0); }
-        std::suspend_always await_transform(WaitUntil w) {
+        // Awaited by name only: g++ 12 destroys a lambda temporary inside a co_await operand
+        // twice, so `co_await WaitUntil{[state] {...}}` would free what the condition owns.
+        // Build it first: `WaitUntil answered{[state] {...}}; co_await answered;`
+        std::suspend_always await_transform(WaitUntil& w) {
             condition = std::move(w.condition);
             return wait(WaitKind::Until, 0);
         }
+        std::suspend_always await_transform(WaitUntil&&) = delete;
         std::suspend_always await_transform(Routine&& routine);
 
       private:

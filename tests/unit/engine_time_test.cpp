@@ -304,3 +304,37 @@ TEST_F(EngineTimeTest, ARoutineAwaitingAnotherResumesWhenThatOneEnds) {
 
 }  // namespace
 }  // namespace cs
+
+namespace cs {
+namespace {
+
+Routine waitOnSharedFlags(std::shared_ptr<bool> first, std::shared_ptr<bool> second, int* stage) {
+    WaitUntil firstSet{[first] { return *first; }};
+    co_await firstSet;
+    *stage = 1;
+    WaitUntil secondSet{[second] { return *second; }};
+    co_await secondSet;
+    *stage = 2;
+}
+
+// Conditions that own what they test, as a routine waiting on an outside service's answer does.
+TEST_F(EngineTimeTest, WaitUntilConditionsOwningTheirStateAreReleasedCleanly) {
+    Host& host = spawn("Host").AddComponent<Host>();
+    auto first = std::make_shared<bool>(false);
+    auto second = std::make_shared<bool>(false);
+    int stage = 0;
+    host.StartCoroutine(waitOnSharedFlags(first, second, &stage));
+    run(2);
+    EXPECT_EQ(stage, 0);
+    *first = true;
+    run(2);
+    EXPECT_EQ(stage, 1);
+    *second = true;
+    run(2);
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(first.use_count(), 1);
+    EXPECT_EQ(second.use_count(), 1);
+}
+
+}  // namespace
+}  // namespace cs
