@@ -29,6 +29,8 @@ class Component : public Object {
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Whether this component's Start has run.
+    bool started() const { return started_; }
 
     // Calls `action` after `seconds` of scaled time, under `name`; held while the time scale is 0,
     // dropped when this component is destroyed.

@@ -11,6 +11,27 @@ const ShaderValue* Material::property(std::string_view key) const {
     return it == properties.end() ? nullptr : &it->second;
 }
 
+ShaderValue& Material::slot(std::string_view key) {
+    auto it = properties.find(key);
+    if (it == properties.end()) {
+        it = properties.emplace(std::string(key), ShaderValue{}).first;
+    }
+    return it->second;
+}
+
+void Material::SetTexture(std::string_view key, std::string_view texture) {
+    ShaderValue& value = slot(key);
+    if (auto* current = std::get_if<std::string>(&value)) {
+        current->assign(texture);
+    } else {
+        value = std::string(texture);
+    }
+}
+
+void Material::SetTexture(std::string_view key, const RenderTexture& texture) {
+    SetTexture(key, std::string_view(texture.name));
+}
+
 Material* MeshRenderer::materialAt(int slot) const {
     if (slot == 0) {
         return material.get();
@@ -48,16 +69,19 @@ void RenderingSystem::removeCamera(Camera& camera) {
     std::erase(cameras_, &camera);
 }
 
-RenderTexture& RenderingSystem::GetTemporary(int width, int height) {
+RenderTexture& RenderingSystem::GetTemporary(int width, int height, int depthBits,
+                                             RenderTextureFormat format) {
     for (std::size_t i = 0; i < pool_.size(); ++i) {
-        if (!used_[i] && pool_[i]->width == width && pool_[i]->height == height) {
+        const RenderTexture& t = *pool_[i];
+        if (!used_[i] && t.width == width && t.height == height && t.depthBits == depthBits &&
+            t.format == format) {
             used_[i] = true;
             ++inUse_;
             return *pool_[i];
         }
     }
-    pool_.push_back(std::make_unique<RenderTexture>(
-        RenderTexture{width, height, "temporary" + std::to_string(pool_.size())}));
+    pool_.push_back(std::make_unique<RenderTexture>(RenderTexture{
+        width, height, "temporary" + std::to_string(pool_.size()), depthBits, format}));
     used_.push_back(true);
     ++inUse_;
     return *pool_.back();
@@ -72,8 +96,28 @@ void RenderingSystem::ReleaseTemporary(RenderTexture& texture) {
     }
 }
 
+void RenderingSystem::Blit(const RenderTexture& source, RenderTexture& destination,
+                           const Material* material, int pass) {
+    blits_.push_back({&source, &destination, material, pass});
+}
+
+void RenderingSystem::SetGlobalTexture(std::string_view property, std::string_view texture) {
+    auto it = globalTextures_.find(property);
+    if (it == globalTextures_.end()) {
+        globalTextures_.emplace(std::string(property), std::string(texture));
+    } else {
+        it->second.assign(texture);
+    }
+}
+
+const std::string* RenderingSystem::globalTexture(std::string_view property) const {
+    auto it = globalTextures_.find(property);
+    return it == globalTextures_.end() ? nullptr : &it->second;
+}
+
 void RenderingSystem::render() {
     ++framesRendered;
+    blits_.clear();
     for (std::size_t c = 0; c < cameras_.size(); ++c) {
         GameObject& object = cameras_[c]->gameObject();
         for (std::size_t i = 0; i < object.components().size(); ++i) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/Math.h"
 
 namespace cs {
+
+struct RenderTexture;
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
@@ -27,20 +30,36 @@ struct Material {
     Vec2 mainTextureOffset;
     std::map<std::string, ShaderValue, std::less<>> properties;
 
-    void SetFloat(const std::string& key, float v) { properties[key] = v; }
-    void SetVector(const std::string& key, Vec4 v) { properties[key] = v; }
-    void SetMatrix(const std::string& key, const Mat4& m) { properties[key] = m; }
-    void SetTexture(const std::string& key, const std::string& texture) {
-        properties[key] = texture;
-    }
+    // Setting a property the material already has allocates nothing.
+    void SetFloat(std::string_view key, float v) { slot(key) = v; }
+    void SetVector(std::string_view key, Vec4 v) { slot(key) = v; }
+    void SetMatrix(std::string_view key, const Mat4& m) { slot(key) = m; }
+    void SetTexture(std::string_view key, std::string_view texture);
+    void SetTexture(std::string_view key, const RenderTexture& texture);
     const ShaderValue* property(std::string_view key) const;
+
+  private:
+    ShaderValue& slot(std::string_view key);
 };
+
+enum class RenderTextureFormat { ARGB32, ARGBHalf, RGB565 };
 
 // An off-screen image a camera's post-render hook reads and writes.
 struct RenderTexture {
     int width = 0;
     int height = 0;
     std::string name;
+    int depthBits = 0;
+    RenderTextureFormat format = RenderTextureFormat::ARGB32;
+};
+
+// One full-screen draw: `source` into `destination` through a material's pass, or a plain copy
+// when there is no material. A renderer draws it when it is asked for; headless runs keep it.
+struct BlitCall {
+    const RenderTexture* source = nullptr;
+    const RenderTexture* destination = nullptr;
+    const Material* material = nullptr;
+    int pass = -1;
 };
 
 // Draws a mesh with its materials, one per slot of the mesh; the desktop renderer reads these.
@@ -94,9 +113,20 @@ class RenderingSystem {
     int qualityLevel = 3;
     std::uint64_t framesRendered = 0;
 
-    RenderTexture& GetTemporary(int width, int height);
+    static constexpr std::string_view whiteTexture = "white";
+
+    RenderTexture& GetTemporary(int width, int height, int depthBits = 0,
+                                RenderTextureFormat format = RenderTextureFormat::ARGB32);
     void ReleaseTemporary(RenderTexture& texture);
     std::size_t temporaryCount() const { return inUse_; }
+    // Draws `source` into `destination` with `pass` of `material` (a copy without one).
+    void Blit(const RenderTexture& source, RenderTexture& destination,
+              const Material* material = nullptr, int pass = -1);
+    // This frame's draws, in order; the list starts empty at each render.
+    const std::vector<BlitCall>& blits() const { return blits_; }
+    // Textures every material's shader sees, by property name.
+    void SetGlobalTexture(std::string_view property, std::string_view texture);
+    const std::string* globalTexture(std::string_view property) const;
     // Runs every enabled camera's post-render hooks (in camera depth order).
     void render();
     void addCamera(Camera& camera);
@@ -108,6 +138,8 @@ class RenderingSystem {
     std::vector<std::unique_ptr<RenderTexture>> pool_;
     std::vector<bool> used_;
     std::size_t inUse_ = 0;
+    std::vector<BlitCall> blits_;
+    std::map<std::string, std::string, std::less<>> globalTextures_;
 };
 
 }  // namespace cs

@@ -1,11 +1,13 @@
 #include "race/FreeModeGift.h"
 
-#include "engine/Engine.h"
+#include "race/freeModeController.h"
 
 namespace cs {
 
 void giftRewardOfFreeMode(Engine& engine) {
-    engine.log("race: no free-drive controller to pay the gift");
+    if (freeModeController* freeMode = freeModeController::instance(engine)) {
+        freeMode->GiftReward();
+    }
 }
 
 }  // namespace cs

@@ -75,7 +75,9 @@ class GamePlayController : public Behaviour<GamePlayController> {
     // What a type-5 reward pays now: the doubling of a finished run, a revive of a failing one,
     // or nothing (false).
     bool grantPendingReward();
-    bool hasPendingReward() const { return (doublingPending_ && !claimed_) || (revivePending_ && failing_); }
+    bool hasPendingReward() const {
+        return (doublingPending_ && !claimed_) || (revivePending_ && failing_);
+    }
 
     void carControl();
     void PauseDelay();

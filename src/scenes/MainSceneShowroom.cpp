@@ -6,6 +6,7 @@
 #include "garage/FactoryPaint.h"
 #include "garage/hexColorGetter.h"
 #include "race/Cameras.h"
+#include "race/SceneRotators.h"
 #include "scenes/MainScene.h"
 
 namespace cs {
@@ -15,6 +16,7 @@ namespace {
 // A new car drives in from the side of the stage.
 constexpr Vec3 kCarEntry{6.0f, 0.0f, 0.0f};
 constexpr Vec3 kCameraSpot{0.0f, 1.6f, -6.5f};
+constexpr float kTurntableDegreesPerFrame = 0.25f;
 
 // Car `index`'s model, as the template the showroom copies: its body paint in slot 0.
 GameObject& buildModel(GameObject& parent, int index) {
@@ -37,6 +39,9 @@ void buildShowroom(Scene& scene, MainMenuController& menu) {
     entry.transform().setLocalRotation(Quat::euler(0, -30, 0));
     menu.CarParent = &rest;
     menu.CarPoint = &entry;
+    GameObject& turntable = stage.createChild("Turntable");
+    turntable.AddComponent<MeshRenderer>().mesh = "turntable";
+    turntable.AddComponent<GarageRotator>().speed = kTurntableDegreesPerFrame;
 
     // The copies taken from here are active; the models themselves never are.
     GameObject& models = scene.createObject("VehicalTemplates");

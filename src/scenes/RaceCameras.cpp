@@ -2,6 +2,7 @@
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
 #include "race/Cameras.h"
+#include "race/FastMotionBlur.h"
 #include "race/GamePlayController.h"
 #include "scenes/RaceScene.h"
 
@@ -10,6 +11,7 @@ namespace cs {
 namespace {
 
 constexpr float kIntroSeconds = 3.0f;  // whole seconds: the countdown hands over at exactly 0
+constexpr float kBlurDistance = 0.6f;
 
 }  // namespace
 
@@ -17,6 +19,7 @@ void buildRaceCameras(Scene& scene, GamePlayController& race) {
     GameObject& rig = scene.createObject("zephCamera");
     rig.AddComponent<Camera>();
     rig.AddComponent<ChaseCamera>();
+    addFastMotionBlur(rig, kBlurDistance);
     rig.createChild("CoinsMover").transform().setLocalPosition({0, 1.5f, 4});
     GameObject& rear = rig.createChild("BackCamera");
     rear.AddComponent<Camera>().setEnabled(false);

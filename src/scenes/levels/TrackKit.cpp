@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "engine/Physics.h"
+#include "race/LightBehaviorAuto.h"
+#include "race/SceneRotators.h"
+#include "race/ScrollTexture.h"
 #include "race/TrackMarkers.h"
 
 namespace cs {
@@ -21,12 +24,25 @@ constexpr Color kFinishColor{0.95f, 0.95f, 0.95f, 1};
 
 constexpr float kHurdleClearance = 3.2f;  // from the road to the bar's underside
 constexpr float kHurdleDegreesPerFrame = 2.0f;
+constexpr float kFinishLineScroll = 0.5f;  // stripe widths per second
+constexpr float kFinishLampHeight = 7.0f;
+constexpr float kFinishLampPulseSeconds = 2.0f;
 
 // A trigger standing on the road, `size` wide, high and deep, turned with the road.
 GameObject& addStandingTrigger(GameObject& parent, std::string name, std::string tag,
                                const RoadPose& at, Vec3 size, float across = 0) {
     return addTriggerBox(parent, std::move(name), std::move(tag),
                          {at.offset(0, across, size.y * 0.5f), at.rotation(), size});
+}
+
+// A lamp over the finish that glows up and fades back, again and again.
+void addFinishLamp(GameObject& parent, const RoadPose& at) {
+    GameObject& lamp = parent.createChild("FinishLamp");
+    lamp.transform().setLocalPosition(at.offset(0, 0, kFinishLampHeight));
+    lamp.AddComponent<Light>().range = at.width * 2;
+    auto& pulse = lamp.AddComponent<LightBehaviorAuto>();
+    pulse.LightCurve = AnimationCurve({{0, 0.2f}, {0.5f, 1.0f}, {1, 0.2f}});
+    pulse.GraphScaleX = kFinishLampPulseSeconds;
 }
 }  // namespace
 
@@ -89,7 +105,9 @@ void addCoin(GameObject& parent, const RoadPose& at) {
 }
 
 void addNos(GameObject& parent, const RoadPose& at) {
-    paint(addStandingTrigger(parent, "Nitro", "NOS", at, {2, 2, 2}), kNosColor);
+    GameObject& nos = addStandingTrigger(parent, "Nitro", "NOS", at, {2, 2, 2});
+    paint(nos, kNosColor);
+    nos.AddComponent<NosRotator>();
 }
 
 void addGift(GameObject& parent, const RoadPose& at, float across) {
@@ -131,6 +149,8 @@ void addFinish(GameObject& parent, const RoadPose& at) {
     line.transform().setLocalRotation(at.rotation());
     line.transform().setLocalScale({at.width, 0.02f, 1.5f});
     paint(line, kFinishColor);
+    line.AddComponent<ScrollTexture>().m_XValue = kFinishLineScroll;
+    addFinishLamp(parent, at);
 }
 
 void addFinishCamera(GameObject& parent, const RoadPose& finish) {

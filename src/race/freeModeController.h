@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering.h"
+#include "engine/Widgets.h"
+
+namespace cs {
+
+class freeModeController;
+
+// The free-drive controller's class-wide value.
+struct FreeModeStatics {
+    Ref<freeModeController> instance;
+};
+
+// "M : SS" of the time left to the next gift box, in whole seconds.
+std::string giftCountdownText(float seconds);
+
+// Runs the free-drive city: the chosen car drives with no finish; a countdown announces each
+// gift box, and driving into it pays a random reward of coins, stars or score.
+class freeModeController : public Behaviour<freeModeController> {
+  public:
+    using Behaviour::Behaviour;
+
+    static freeModeController* instance(Engine& engine) {
+        return engine.global<FreeModeStatics>().instance.get();
+    }
+
+    // Set in the scene.
+    std::vector<Ref<GameObject>> vehicals;
+    std::vector<std::shared_ptr<Material>> skyboxes;
+    Ref<GameObject> giftBox;
+    std::vector<Ref<GameObject>> giftPos;
+    std::vector<float> giftApearTime;
+    std::vector<std::int32_t> coins, stars, scors;
+    Ref<GameObject> girlPanel, rewardPanel;
+    Ref<Text> rewardText, TimerText;
+    Ref<GameObject> pausPanel;
+    Ref<GameObject> tildaybtn, steeringbtn, LRbtn;
+
+    // Run state.
+    float timer = 0.0f;
+    bool countTimer = false;
+    Ref<GameObject> gift;
+
+    void Awake() override;
+    void Update() override;
+
+    // The car touched the gift box: pays it once.
+    void GiftReward();
+    // The announcement's and the reward panel's buttons.
+    void girlOk();
+    void RewardOK();
+    void ButtonClick(const GameObject& button);
+
+  private:
+    // Scene start.
+    void showStartBanners();
+    void activateCar();
+    void tuneCar(GameObject& car, int carIndex);
+    void followWithCamera(GameObject& car);
+    void ChangeSkyboxes();
+    void startCountdown();
+    void carControl();
+    // The gift box.
+    void spawnGift();
+    void destroyGift();
+    // Buttons.
+    void pause();
+    void resume();
+    void home();
+    void setSteeringMode(int mode);
+    void applySteering(bool tilt, bool wheel);
+
+    bool adsEnabled() const;
+};
+
+}  // namespace cs
