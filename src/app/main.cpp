@@ -4,6 +4,9 @@
 
 #include "app/host/CommandLine.h"
 #include "app/host/HeadlessHost.h"
+#ifdef CARSTUNTS_DESKTOP
+#include "app/desktop/DesktopHost.h"
+#endif
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,10 +23,15 @@ int main(int argc, char** argv) {
         case cs::CommandLine::Action::SaveShow:
             return cs::showSave(*line, std::cout, std::cerr);
         case cs::CommandLine::Action::Play:
-            if (!line->headless) {
-                std::cerr << "carstunts: the desktop window is not built yet; playing headless\n";
+            if (line->headless) {
+                return cs::runHeadless(*line, std::cout, std::cerr);
             }
+#ifdef CARSTUNTS_DESKTOP
+            return cs::runDesktop(*line, std::cout, std::cerr);
+#else
+            std::cerr << "carstunts: built without SDL2, so no window; playing headless\n";
             return cs::runHeadless(*line, std::cout, std::cerr);
+#endif
     }
     return 0;
 }

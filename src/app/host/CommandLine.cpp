@@ -8,6 +8,7 @@ const char* const kUsage =
     "usage:\n"
     "  carstunts play [--headless] [--script FILE|-] [--save DIR] [--config FILE]\n"
     "                 [--fps N] [--seed N] [--seconds N]\n"
+    "                 [--fullscreen] [--frames N] [--screenshot FILE.png]\n"
     "  carstunts save show [--save DIR]\n";
 
 namespace {
@@ -29,6 +30,10 @@ bool readOption(const std::vector<std::string>& args, std::size_t& i, CommandLin
         line.headless = true;
         return true;
     }
+    if (option == "--fullscreen") {
+        line.fullscreen = true;
+        return true;
+    }
     std::string value;
     if (!takeValue(args, i, value, error)) {
         return false;
@@ -46,7 +51,12 @@ bool readOption(const std::vector<std::string>& args, std::size_t& i, CommandLin
         line.seed = static_cast<std::uint64_t>(*parseInteger(value));
     } else if (option == "--seconds" && number && *number >= 0) {
         line.seconds = *number;
-    } else if (option == "--fps" || option == "--seed" || option == "--seconds") {
+    } else if (option == "--frames" && parseInteger(value) && *parseInteger(value) >= 1) {
+        line.frames = *parseInteger(value);
+    } else if (option == "--screenshot") {
+        line.screenshot = value;
+    } else if (option == "--fps" || option == "--seed" || option == "--seconds" ||
+               option == "--frames") {
         error = "bad value '" + value + "' for " + option;
         return false;
     } else {

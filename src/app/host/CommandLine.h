@@ -18,6 +18,11 @@ struct CommandLine {
     double framesPerSecond = 60.0;
     std::uint64_t seed = 0;
     double seconds = 10.0;  // how long a run without a script lasts
+    // The desktop window: full screen, quit after this many drawn frames, the last one saved
+    // as a PNG.
+    bool fullscreen = false;
+    std::optional<long long> frames;
+    std::optional<std::string> screenshot;
 };
 
 // Nothing, with a one-line `error`, for arguments that make no sense.

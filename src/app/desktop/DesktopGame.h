@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/desktop/CanvasLayout.h"
+#include "app/desktop/FrameClock.h"
+#include "app/desktop/KeyboardInput.h"
+#include "app/desktop/PointerInput.h"
+#include "app/desktop/TextEntry.h"
+#include "app/desktop/UiBatch.h"
+#include "app/desktop/WidgetPainter.h"
+#include "app/desktop/Window.h"
+#include "app/desktop/WorldRenderer.h"
+
+namespace cs {
+
+class GameSession;
+
+// One game in the window: the player's mouse and keys go in between engine steps, which run
+// at the engine's fixed rate of real time, and every frame draws the world and the widgets.
+class DesktopGame {
+  public:
+    DesktopGame(Window& window, GameSession& session, FontAtlas* font);
+
+    struct Limits {
+        std::optional<long long> frames;
+        std::optional<std::string> screenshot;
+    };
+    // Plays until the window closes, the game quits or the frames are drawn; false when the
+    // screenshot could not be written.
+    bool run(const Limits& limits);
+
+  private:
+    void handleEvents();
+    void handle(const SDL_Event& event);
+    void handleTyping(const SDL_Event& event);
+    void stepEngine();
+    void draw();
+    Vec2 canvasPoint(int x, int y) const;
+
+    Window& window_;
+    GameSession& session_;
+    WorldRenderer world_;
+    UiBatch batch_;
+    WidgetPainter painter_;
+    PointerInput pointer_;
+    KeyboardInput keys_;
+    TextEntry entry_;
+    FrameClock clock_;
+    std::vector<PlacedWidget> widgets_;
+    bool open_ = true;
+};
+
+}  // namespace cs

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "engine/Math.h"
+
+namespace cs {
+
+// A linked vertex and fragment shader; a shader that does not compile throws with its log.
+class GlProgram {
+  public:
+    GlProgram(const char* vertexSource, const char* fragmentSource);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    void use() const { glUseProgram(program_); }
+    GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+    void set(const char* name, const Mat4& m) const;
+    void set(const char* name, Vec3 v) const;
+    void set(const char* name, Vec4 v) const;
+    void set(const char* name, Vec2 v) const;
+    void set(const char* name, int v) const;
+
+  private:
+    GLuint program_ = 0;
+};
+
+}  // namespace cs

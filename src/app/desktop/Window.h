@@ -1,0 +1,36 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+
+#include <SDL.h>
+
+namespace cs {
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+};
+
+// The game's window with its OpenGL 3.3 core context; closes both when destroyed.
+class Window {
+  public:
+    // Nothing, with one line on `err`, when there is no display or no OpenGL 3.3.
+    static std::unique_ptr<Window> open(const WindowOptions& options, std::ostream& err);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The size the mouse reports positions in, and the size of the image drawn into.
+    SDL_Point size() const;
+    SDL_Point drawableSize() const;
+    void present() { SDL_GL_SwapWindow(window_); }
+
+  private:
+    Window(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+    SDL_Window* window_;
+    SDL_GLContext context_;
+};
+
+}  // namespace cs
