@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         case cs::CommandLine::Action::SaveShow:
             return cs::showSave(*line, std::cout, std::cerr);
         case cs::CommandLine::Action::Play:
-            if (line->headless) {
+            if (line->headless || line->autopilot) {
                 return cs::runHeadless(*line, std::cout, std::cerr);
             }
 #ifdef CARSTUNTS_DESKTOP

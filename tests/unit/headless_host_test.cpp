@@ -122,7 +122,8 @@ TEST_F(HeadlessHostTest, TheSameScriptGivesTheSameTranscript) {
 }
 
 TEST_F(HeadlessHostTest, BadCommandLinesExitTwoWithUsage) {
-    for (const char* arguments : {"fly", "play --fps zero", "play --save"}) {
+    for (const char* arguments :
+         {"fly", "play --fps zero", "play --save", "play --autopilot --script x.txt"}) {
         const RunResult result = run(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments;
         EXPECT_NE(result.output.find("usage:"), std::string::npos);

@@ -136,7 +136,15 @@ int runAutopilotTour(GameSession& session, std::ostream& out, std::ostream& err)
     std::vector<TourResult> results;
     int unfinished = 0;
     for (const bool impossible : {false, true}) {
+        const std::string_view unlockKey = impossible ? keys::Unlock1 : keys::Unlock;
         for (int level = 0; level < kLevelsPerSet; ++level) {
+            // A level the player has not unlocked yet ends the set, as the level list would.
+            if (level > ProgressStore(session.engine()).ReadInt(unlockKey)) {
+                err << "autopilot: " << (impossible ? "Impossible" : "GT") << " level " << level + 1
+                    << " is locked\n";
+                ++unfinished;
+                break;
+            }
             results.push_back(driveLevel(session, impossible, level, err));
             unfinished += results.back().finished ? 0 : 1;
         }

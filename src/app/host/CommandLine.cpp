@@ -6,7 +6,7 @@ namespace cs {
 
 const char* const kUsage =
     "usage:\n"
-    "  carstunts play [--headless] [--script FILE|-] [--save DIR] [--config FILE]\n"
+    "  carstunts play [--headless] [--autopilot | --script FILE|-] [--save DIR] [--config FILE]\n"
     "                 [--fps N] [--seed N] [--seconds N]\n"
     "                 [--fullscreen] [--frames N] [--screenshot FILE.png]\n"
     "  carstunts save show [--save DIR]\n";
@@ -28,6 +28,10 @@ bool readOption(const std::vector<std::string>& args, std::size_t& i, CommandLin
     const std::string& option = args[i];
     if (option == "--headless") {
         line.headless = true;
+        return true;
+    }
+    if (option == "--autopilot") {
+        line.autopilot = true;
         return true;
     }
     if (option == "--fullscreen") {
@@ -89,6 +93,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         if (!readOption(args, i, line, error)) {
             return std::nullopt;
         }
+    }
+    if (line.autopilot && line.script) {
+        error = "--autopilot plays its own run; it takes no --script";
+        return std::nullopt;
     }
     return line;
 }

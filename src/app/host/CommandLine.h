@@ -12,6 +12,8 @@ struct CommandLine {
     enum class Action { Play, SaveShow, Help };
     Action action = Action::Help;
     bool headless = false;
+    // The headless main job: the first run, then every unlocked level by autopilot.
+    bool autopilot = false;
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<std::string> saveDirectory;
     std::optional<std::string> configFile;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/host/AutopilotTour.h"
 #include "app/host/GameSession.h"
 #include "app/host/ScriptParser.h"
 #include "app/host/ScriptRunner.h"
@@ -43,7 +44,20 @@ SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo) {
 
 }  // namespace
 
+// The tour's transcript would run to many thousand lines; it prints only its table.
+int runAutopilot(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    GameSession session(sessionOptions(line, nullptr));
+    session.boot();
+    session.frame();
+    const int code = runAutopilotTour(session, out, err);
+    out.flush();
+    return code;
+}
+
 int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.autopilot) {
+        return runAutopilot(line, out, err);
+    }
     std::vector<ScriptCommand> commands;
     if (line.script) {
         std::string error;
