@@ -209,13 +209,7 @@ void CarRig::drive(float dt) {
 void CarRig::steer(float target, float speed, float dt) {
     const float step = car_.steerRate * dt;
     steer_ += std::clamp(target - steer_, -step, step);
-    // Past walking pace the angle is held to what the tyres can turn at this speed.
-    float maxAngle = car_.maxSteerAngle * std::numbers::pi_v<float> / 180.0f;
-    const float speedSquared = speed * speed;
-    if (speedSquared > 1.0f) {
-        maxAngle = std::min(
-            maxAngle, std::atan(layout_.wheelbase * car_.maxCorneringAcceleration / speedSquared));
-    }
+    const float maxAngle = car_.steerLimit(speed) * std::numbers::pi_v<float> / 180.0f;
     vehicle_->setSteeringValue(steer_ * maxAngle, 0);
     vehicle_->setSteeringValue(steer_ * maxAngle, 1);
 }

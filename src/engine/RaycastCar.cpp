@@ -1,6 +1,8 @@
 #include "engine/RaycastCar.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/CarRig.h"
 #include "engine/Engine.h"
@@ -64,6 +66,27 @@ float RaycastCar::speedKmh() const {
         return 0.0f;
     }
     return dot(rigidbody->velocity, transform().forward()) * 3.6f;
+}
+
+float RaycastCar::corneringLimit() const {
+    // Car 0's stock steering angle holds the car to maxCorneringAcceleration.
+    constexpr float kReferenceAngle = 32.0f;
+    const float scale = std::max(maxSteerAngle, 1.0f) / kReferenceAngle;
+    return maxCorneringAcceleration * std::clamp(scale, 0.8f, 1.4f);
+}
+
+float RaycastCar::steerLimit(float speed) const {
+    constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+    const float speedSquared = speed * speed;
+    if (speedSquared <= 1.0f) {
+        return maxSteerAngle;
+    }
+    return std::min(maxSteerAngle,
+                    std::atan(wheelbase() * corneringLimit() / speedSquared) * kDegrees);
+}
+
+float RaycastCar::wheelbase() const {
+    return WheelLayout::of(*this).wheelbase;
 }
 
 int RaycastCar::wheelsOnGround() const {

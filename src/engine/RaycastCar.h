@@ -52,6 +52,14 @@ class RaycastCar : public Behaviour<RaycastCar, VehicleController> {
     float airLevelingRate = 3.0f;                     // 1/s: how fast a car in the air turns level
 
     float speedKmh() const override;
+    // The sideways acceleration (m/s²) the steering holds the car to at speed: more for a car
+    // with a wider steering angle.
+    float corneringLimit() const;
+    // The widest the front wheels turn (degrees) at `speed` (m/s): the steering angle at walking
+    // pace, less as the speed grows so the car stays within its cornering limit.
+    float steerLimit(float speed) const;
+    // Front to rear axle, metres.
+    float wheelbase() const;
     // Wheels whose ray touches the ground this step.
     int wheelsOnGround() const;
 

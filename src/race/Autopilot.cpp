@@ -12,10 +12,26 @@ namespace cs {
 
 namespace {
 
-constexpr float kReachedMetres = 9.0f;
-constexpr float kLookAheadMetres = 14.0f;
+constexpr float kKmhPerMs = 3.6f;
 constexpr float kRadToDeg = 57.29577951308232f;
-constexpr float kSpeedSlack = 4.0f;  // km/h over the target before braking
+// Shares of the car's cornering limit and full brake the plan asks for, keeping some back for
+// the line's bumps and the driver's aim.
+constexpr float kGripShare = 0.8f;
+constexpr float kBrakeShare = 0.75f;
+constexpr float kFreeSpeed = 400.0f;  // km/h: where nothing but the car limits
+// The aim point runs this far ahead of the car: seconds at its speed, within metres.
+constexpr float kAimSeconds = 0.45f;
+constexpr float kAimMin = 7.0f;
+constexpr float kAimMax = 22.0f;
+constexpr float kReactionSeconds = 0.25f;  // the speed asked for is that a little ahead
+constexpr float kThrottlePerKmh = 0.2f;    // below the target
+constexpr float kBrakePerKmh = 0.3f;       // above it
+constexpr float kCoastBand = 1.0f;         // km/h over the target with neither pedal
+// Nitro while the road ahead, for this many seconds (and at least metres), is faster than the
+// car without it.
+constexpr float kBoostSeconds = 2.0f;
+constexpr float kBoostMinAhead = 40.0f;
+constexpr float kBoostMargin = 10.0f;  // km/h
 
 Vec3 flat(Vec3 v) {
     return {v.x, 0.0f, v.z};
@@ -35,87 +51,126 @@ void Autopilot::OnDisable() {
         car->throttleInput = 0;
         car->steerInput = 0;
     }
-    if (boosting_) {
-        if (Booster* booster = Booster::instance(engine())) {
-            booster->switchMethodeUp();
-        }
-        boosting_ = false;
-    }
+    releaseBoost();
 }
 
 void Autopilot::Update() {
     auto* car = gameObject().GetComponent<RaycastCar>();
-    const TrackWaypoints* line = engine().scenes().findObjectOfType<TrackWaypoints>();
-    if (car == nullptr || line == nullptr || line->points.empty()) {
+    // The level's line is looked for again only once it is gone, not in every frame.
+    TrackWaypoints* line =
+        planned_ ? planned_.get() : engine().scenes().findObjectOfType<TrackWaypoints>();
+    if (car == nullptr || line == nullptr || line->points.size() < 2) {
         return;
     }
-    advance(*line);
-    steer(*car, *line);
-    drive(*car, *line);
-    boost(*line);
+    if (!(planned_ == line) || plannedSteer_ != car->maxSteerAngle) {
+        plan(*car, *line);
+    }
+    advance();
+    const float along = plan_.distanceOn(next_, transform().position());
+    steer(*car, along);
+    drive(*car, along);
+    boost(*car, along);
 }
 
-void Autopilot::advance(const TrackWaypoints& line) {
+void Autopilot::plan(const RaycastCar& car, TrackWaypoints& line) {
+    std::vector<Vec3> points;
+    points.reserve(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        points.push_back(line.worldPoint(i));
+    }
+    const DrivingLimits limits{car.corneringLimit() * kGripShare,
+                               car.brakeDeceleration * kBrakeShare};
+    plan_ = SpeedPlan(std::move(points), line.caps, limits, kFreeSpeed);
+    planned_ = &line;
+    plannedSteer_ = car.maxSteerAngle;
+    next_ = 1;
+}
+
+// On to the next segment once the car is past the end of this one; back to an earlier one when
+// the car is put back behind it (a revive at a checkpoint).
+void Autopilot::advance() {
     const Vec3 position = transform().position();
-    while (next_ + 1 < line.points.size()) {
-        const Vec3 target = line.worldPoint(next_);
-        const Vec3 following = line.worldPoint(next_ + 1);
-        const bool reached = flat(target - position).length() < kReachedMetres;
-        const bool passed = dot(flat(following - target), flat(position - target)) > 0.0f;
-        if (!reached && !passed) {
+    while (next_ > 1) {
+        const Vec3 start = plan_.points[next_ - 1];
+        if (dot(flat(plan_.points[next_] - start), flat(position - start)) >= 0.0f) {
+            break;
+        }
+        --next_;
+    }
+    while (next_ + 1 < plan_.points.size()) {
+        const Vec3 end = plan_.points[next_];
+        const Vec3 following = plan_.points[next_ + 1];
+        if (dot(flat(following - end), flat(position - end)) <= 0.0f) {
             return;
         }
         ++next_;
     }
 }
 
-void Autopilot::steer(RaycastCar& car, const TrackWaypoints& line) {
+// Pure pursuit: the wheel angle that carries the car on an arc through a point further along
+// the line, as a share of the angle the car can turn its wheels at this speed.
+void Autopilot::steer(RaycastCar& car, float along) {
     const Vec3 position = transform().position();
-    if (next_ + 1 >= line.points.size() &&
-        dot(flat(transform().forward()), flat(line.worldPoint(next_) - position)) < 0.0f) {
+    const Vec3 forward = flat(transform().forward());
+    if (along >= plan_.length() && dot(forward, flat(plan_.points.back() - position)) < 0.0f) {
         car.steerInput = 0.0f;  // past the end of the line: straight on
         return;
     }
-    std::size_t aim = next_;
-    while (aim + 1 < line.points.size() &&
-           flat(line.worldPoint(aim) - position).length() < kLookAheadMetres) {
-        ++aim;
-    }
-    const Vec3 toAim = flat(line.worldPoint(aim) - position);
-    const Vec3 forward = flat(transform().forward());
-    const float angle =
-        std::atan2(forward.x * toAim.z - forward.z * toAim.x, dot(forward, toAim)) * kRadToDeg;
+    const float speed = std::max(car.speedKmh(), 0.0f) / kKmhPerMs;
+    const float reach = std::clamp(speed * kAimSeconds, kAimMin, kAimMax);
+    const Vec3 toAim = flat(plan_.pointAt(along + reach) - position);
+    const float distance = std::max(toAim.length(), 1.0f);
+    const float sine = (forward.x * toAim.z - forward.z * toAim.x) / distance;
+    const float wheel = std::atan(2.0f * car.wheelbase() * sine / distance) * kRadToDeg;
     // A positive steer turns right (clockwise seen from above), which is a negative angle here.
-    const float maxAngle = std::max(car.maxSteerAngle, 1.0f);
-    car.steerInput = std::clamp(-angle / maxAngle, -1.0f, 1.0f);
+    const float limit = std::max(car.steerLimit(speed), 0.1f);
+    car.steerInput = std::clamp(-wheel / limit, -1.0f, 1.0f);
 }
 
-void Autopilot::drive(RaycastCar& car, const TrackWaypoints& line) {
-    const float target =
-        line.speeds.empty() ? car.topSpeed : line.speeds[std::min(next_, line.speeds.size() - 1)];
+void Autopilot::drive(RaycastCar& car, float along) {
     const float speed = car.speedKmh();
-    if (speed < target) {
-        car.throttleInput = 1.0f;
-    } else if (speed > target + kSpeedSlack) {
-        car.throttleInput = -0.6f;
+    const float target =
+        plan_.speedAt(along + std::max(speed, 0.0f) / kKmhPerMs * kReactionSeconds);
+    const float error = target - speed;
+    if (error > 0.0f) {
+        car.throttleInput = std::clamp(error * kThrottlePerKmh, 0.1f, 1.0f);
+    } else if (error > -kCoastBand) {
+        car.throttleInput = 0.0f;
     } else {
-        car.throttleInput = 0.2f;
+        car.throttleInput = -std::clamp((-error - kCoastBand) * kBrakePerKmh, 0.05f, 1.0f);
     }
 }
 
-void Autopilot::boost(const TrackWaypoints& line) {
+void Autopilot::boost(const RaycastCar& car, float along) {
     Booster* booster = Booster::instance(engine());
-    const bool wanted = booster != nullptr && booster->isActiveAndEnabled() &&
-                        next_ < line.boost.size() && line.boost[next_];
+    // A button that has just appeared knows its car from its first update on.
+    const bool usable = booster != nullptr && booster->isActiveAndEnabled() && booster->playerCar &&
+                        (!booster->fillNos || booster->fillNos->fillAmount() > 0.0f);
+    if (boosting_ && (booster == nullptr || !booster->IsFillAmount)) {
+        boosting_ = false;  // the bar ran dry and let go of the button
+    }
+    if (!boosting_) {
+        cruiseTop_ = car.topSpeed;
+    }
+    const float speed = std::max(car.speedKmh(), 0.0f) / kKmhPerMs;
+    const float ahead = std::max(kBoostMinAhead, speed * kBoostSeconds);
+    const bool wanted = usable && plan_.slowestAhead(along, ahead) > cruiseTop_ + kBoostMargin;
     if (wanted && !boosting_) {
         booster->press();
         boosting_ = true;
     } else if (!wanted && boosting_) {
-        if (booster != nullptr && booster->isActiveAndEnabled()) {
-            booster->switchMethodeUp();
-        }
-        boosting_ = false;
+        releaseBoost();
     }
+}
+
+void Autopilot::releaseBoost() {
+    if (!boosting_) {
+        return;
+    }
+    if (Booster* booster = Booster::instance(engine()); booster && booster->isActiveAndEnabled()) {
+        booster->switchMethodeUp();
+    }
+    boosting_ = false;
 }
 
 }  // namespace cs

@@ -151,7 +151,7 @@ void GamePlayController::showStartBanners() {
     if (!adsEnabled()) {
         return;
     }
-    withAds(engine(), [this](AdManager& ads) {
+    withAds(engine(), [](AdManager& ads) {
         ads.HideBanner02();
         ads.HideAdmobBannerRectangle();
         if (ads.ShowAdsForTimeCheck()) {

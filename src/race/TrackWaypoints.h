@@ -8,10 +8,12 @@
 
 namespace cs {
 
-// A level's driving line for the autopilot, from the spawn to past the finish. The three lists
-// run side by side: where to drive, the speed to hold there (km/h) and whether nitro pays from
-// there on. Points are kept in the coordinates of this object's parent, the level root, so they
-// follow the level wherever the race places it.
+// A level's driving line for the autopilot, from the spawn to past the finish. The lists run
+// side by side: where to drive, the speed the stock car holds there (km/h), whether nitro pays
+// from there on for it, and the most the road allows there whatever the car (km/h; 0 where
+// only the curve and the car set the pace, such as a ramp's lip that throws a faster car past
+// its landing deck). Points are kept in the coordinates of this object's parent, the level root, so
+// they follow the level wherever the race places it.
 class TrackWaypoints : public Behaviour<TrackWaypoints> {
   public:
     using Behaviour::Behaviour;
@@ -19,6 +21,7 @@ class TrackWaypoints : public Behaviour<TrackWaypoints> {
     std::vector<Vec3> points;
     std::vector<float> speeds;
     std::vector<bool> boost;
+    std::vector<float> caps;
 
     std::size_t size() const { return points.size(); }
     // Point `i` in world coordinates, through the parent's transform (as given when unparented).

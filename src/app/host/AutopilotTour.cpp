@@ -1,5 +1,6 @@
 #include "app/host/AutopilotTour.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "app/host/ScriptParser.h"
 #include "app/host/ScriptRunner.h"
 #include "engine/Widgets.h"
+#include "garage/UpgradeTables.h"
 #include "progress/Keys.h"
 #include "progress/ProgramValues.h"
 #include "progress/ProgressStore.h"
@@ -55,15 +57,30 @@ std::string startScript(bool impossible, int levelIndex) {
            "\nautopilot on\n";
 }
 
-bool activeObject(Engine& engine, const char* name) {
-    return engine.scenes().find(name) != nullptr;
-}
+// An object of the race scene looked up once, by name, then watched for showing: the race
+// runs thousands of frames and a search of the scene each one would cost more than the race.
+class Watched {
+  public:
+    explicit Watched(const char* name) : name_(name) {}
+
+    bool shown(Engine& engine) {
+        if (!object_) {
+            object_ = engine.scenes().findIncludingInactive(name_);
+        }
+        GameObject* object = object_.get();
+        return object != nullptr && object->activeInHierarchy() && !object->destroyPending();
+    }
+
+  private:
+    const char* name_;
+    Ref<GameObject> object_;
+};
 
 // During the tutorial the race waits, in slow motion, for the first boost: give it, as a
 // player would.
-void pressBoostWhenAsked(GameSession& session) {
+void pressBoostWhenAsked(GameSession& session, Watched& boostStep) {
     Engine& engine = session.engine();
-    if (!activeObject(engine, "tutStates1")) {
+    if (!boostStep.shown(engine)) {
         return;
     }
     if (GameObject* nos = engine.scenes().find("NOS")) {
@@ -77,12 +94,14 @@ void pressBoostWhenAsked(GameSession& session) {
 // Runs the race until the claim panel shows; false when it does not within the time allowed.
 bool driveToFinish(GameSession& session) {
     Engine& engine = session.engine();
+    Watched claimPanel("completePanel");
+    Watched boostStep("tutStates1");
     const auto maxFrames = static_cast<long long>(kMaxRaceSeconds / engine.time().frameStep());
     for (long long frame = 0; frame < maxFrames; ++frame) {
-        if (activeObject(engine, "completePanel")) {
+        if (claimPanel.shown(engine)) {
             return true;
         }
-        pressBoostWhenAsked(session);
+        pressBoostWhenAsked(session, boostStep);
         if (!session.frame()) {
             return false;
         }
@@ -91,6 +110,26 @@ bool driveToFinish(GameSession& session) {
 }
 
 }  // namespace
+
+bool playFirstRun(GameSession& session, std::ostream& err) {
+    return runScript(session, kFirstRun, err);
+}
+
+void fitCar(GameSession& session, int car, int purchases) {
+    ProgressStore store(session.engine());
+    store.WriteInt(keys::vehical, car);
+    for (Stat stat : kStats) {
+        const StatRow& row = statRow(stat, car);
+        const int value =
+            purchases <= 0
+                ? row.firstRun.value
+                : row.purchases[static_cast<std::size_t>(std::min(purchases, kPurchaseCount) - 1)]
+                      .value;
+        const std::string key = keys::indexed(statKeys(stat).tuning, car);
+        stat == Stat::Steering ? store.WriteFloat(key, static_cast<float>(value))
+                               : store.WriteInt(key, value);
+    }
+}
 
 TourResult driveLevel(GameSession& session, bool impossible, int levelIndex, std::ostream& err) {
     TourResult result;
@@ -129,7 +168,7 @@ void printTourTable(const std::vector<TourResult>& results, std::ostream& out) {
 }
 
 int runAutopilotTour(GameSession& session, std::ostream& out, std::ostream& err) {
-    if (!runScript(session, kFirstRun, err)) {
+    if (!playFirstRun(session, err)) {
         err << "autopilot: the first run did not reach the first race\n";
         return 1;
     }

@@ -24,8 +24,15 @@ struct TourResult {
 // the session's echo; `out` gets the summary table. 0 when every level was finished.
 int runAutopilotTour(GameSession& session, std::ostream& out, std::ostream& err);
 
+// Boot to the first race as a first run does: the menu's tutorial, car 0, the GT list, level 1.
+bool playFirstRun(GameSession& session, std::ostream& err);
+
 // Drives one level of the running session: store the level, load its scene, drive, claim.
 TourResult driveLevel(GameSession& session, bool impossible, int levelIndex, std::ostream& err);
+
+// Picks `car` (0 to 9) for the next races, tuned as after `purchases` (0 for stock, up to 4)
+// of each of its upgrades, as the garage would have stored them.
+void fitCar(GameSession& session, int car, int purchases);
 
 void printTourTable(const std::vector<TourResult>& results, std::ostream& out);
 

@@ -58,10 +58,12 @@ void fillDrivingLine(TrackWaypoints& line, const std::vector<PathNode>& nodes, f
     }
     line.points.clear();
     line.speeds.clear();
+    line.caps.clear();
     for (std::size_t i = 0; i < count; ++i) {
         float ahead = i + 1 < nodes.size() ? nodes[i + 1].speed : nodes[i].speed;
         line.points.push_back(nodes[i].position);
         line.speeds.push_back(i == 0 ? ahead : std::min(nodes[i].speed, ahead));
+        line.caps.push_back(nodes[i].cap);
     }
     brakeInTime(line.speeds, nodes);
     line.boost.assign(count, false);

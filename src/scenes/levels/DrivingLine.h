@@ -15,7 +15,8 @@ float cruiseSpeed(const Piece& piece, float width);
 inline constexpr float kLandingSpeed = 100.0f;
 
 // The driving line from the spawn to `until` along the road: the path's nodes, each with the
-// speed it can be taken at (braking in time for what comes next) and whether to use nitro.
+// speed the stock car takes it at (braking in time for what comes next), whether it uses nitro
+// there and the cap a ramp sets for every car.
 void fillDrivingLine(TrackWaypoints& line, const std::vector<PathNode>& nodes, float until);
 
 }  // namespace cs

@@ -25,7 +25,8 @@ constexpr float kGroundThickness = 2.0f;
 constexpr float kCrashDepth = 20.0f;
 constexpr float kCrashMargin = 400.0f;
 
-// The fifteen circuits, from about 600 m to about 1500 m spawn to finish.
+// The fifteen circuits, from about 600 m to about 1500 m spawn to finish; the later ones climb
+// higher hills.
 constexpr Piece kGt0[] = {
     straight(120, kCoins),         curve(60, 120, kGift), straight(60, kCheckpoint | kNos),
     hill(100, 3, kStunt | kCoins), curve(-45, 100),       straight(40, kHurdle | kBump),
@@ -113,8 +114,8 @@ constexpr Piece kGt11[] = {
     straight(160, kCoins),
     curve(-90, 90),
     straight(60, kCheckpoint | kNos),
-    hill(120, 6, kStunt),
-    hill(120, -6, kCoins),
+    hill(120, 7, kStunt),
+    hill(120, -7, kCoins),
     chicane(25, 60),
     curve(120, 70),
     straight(160, kCoins | kNos),
@@ -128,8 +129,8 @@ constexpr Piece kGt12[] = {
     curve(80, 100),
     straight(60, kCheckpoint),
     chicane(-25, 70),
-    hill(130, 6, kCoins | kStunt),
-    hill(130, -6),
+    hill(130, 8, kCoins | kStunt),
+    hill(130, -8),
     curve(-140, 70),
     straight(100, kCoins | kBump),
     curve(60, 90),
@@ -142,8 +143,8 @@ constexpr Piece kGt13[] = {
     curve(-90, 100),
     straight(70, kCheckpoint | kNos),
     chicane(25, 70),
-    hill(120, 5, kStunt),
-    hill(120, -5, kCoins),
+    hill(120, 8, kStunt),
+    hill(120, -8, kCoins),
     curve(130, 70),
     straight(180, kCoins | kNos),
     curve(-80, 90, kGift),
@@ -156,8 +157,8 @@ constexpr Piece kGt14[] = {
     curve(90, 110),
     straight(60, kCheckpoint),
     chicane(-25, 70),
-    hill(130, 6, kCoins | kStunt),
-    hill(130, -6),
+    hill(130, 9, kCoins | kStunt),
+    hill(130, -9),
     curve(-150, 70),
     straight(120, kCoins | kBump),
     curve(60, 80, kGift),

@@ -109,9 +109,11 @@ JumpSpan TrackPath::jump(float gap, float width, float rampSpeed, float landingS
             ahead(kRampSlab * std::cos(pitch * kDegToRad), kRampSlab * std::sin(pitch * kDegToRad));
         slabTo(ramp, to, width, kOverlap, style_.ramp);
         nodeAt(to, width, rampSpeed);
+        nodes_.back().cap = rampSpeed;
     }
     span.gapStart = distance();
     nodeAt(ahead(gap, 0), width, rampSpeed);  // over the gap: no slab
+    nodes_.back().cap = rampSpeed;
     span.gapEnd = distance();
     straight(kLandingDeck, width, landingSpeed);
     hill(kLandingDescent, baseHeight - end().y, width, landingSpeed);

@@ -15,6 +15,7 @@ struct PathNode {
     float distance = 0;  // along the road from the spawn
     float width = 0;     // of the road leading here
     float speed = 0;     // km/h to hold on the road leading here
+    float cap = 0;       // km/h no car should pass here above (0: none)
 };
 
 // Where a jump's parts lie along the road.
