@@ -12,6 +12,7 @@ void AudioSource::Awake() {
 
 void AudioSource::Play() {
     playing_ = true;
+    ++plays_;
     engine().audio().notePlay();
 }
 

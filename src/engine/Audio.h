@@ -35,6 +35,8 @@ class AudioSource : public Behaviour<AudioSource> {
     void Stop() { playing_ = false; }
     void PlayOneShot(const std::string& oneShotClip);
     bool isPlaying() const { return playing_; }
+    // Play calls so far: each one restarts a clip that does not loop.
+    std::uint64_t playCount() const { return plays_; }
     // The last clip started by PlayOneShot, for tests and the desktop mixer.
     const std::string& lastOneShot() const { return lastOneShot_; }
     std::uint64_t oneShotCount() const { return oneShots_; }
@@ -43,6 +45,7 @@ class AudioSource : public Behaviour<AudioSource> {
 
   private:
     bool playing_ = false;
+    std::uint64_t plays_ = 0;
     std::string lastOneShot_;
     std::uint64_t oneShots_ = 0;
 };

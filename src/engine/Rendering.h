@@ -78,9 +78,14 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
     Material& addMaterial();
 };
 
+// A sun shining along its object's forward (+z) everywhere, or a lamp at its object that
+// reaches `range` units.
+enum class LightType { Directional, Point };
+
 class Light : public Behaviour<Light> {
   public:
     using Behaviour::Behaviour;
+    LightType type = LightType::Point;
     Color color;
     float intensity = 1.0f;
     float range = 10.0f;

@@ -26,7 +26,8 @@ GameObject& buildDrivingControls(GameObject& canvas) {
     addPedal(racer, touch, "brake", "Brake", at(580, -400, 180, 180), &CarTouchInput::brakeHeld);
     addPedal(racer, touch, "left", "<", at(-820, -400, 180, 180), &CarTouchInput::leftHeld);
     addPedal(racer, touch, "right", ">", at(-600, -400, 180, 180), &CarTouchInput::rightHeld);
-    Slider& wheel = addSlider(racer, "SteeringWheel", at(-700, -400, 360, 80));
+    // Above the arrow buttons, clear of them.
+    Slider& wheel = addSlider(racer, "SteeringWheel", at(-710, -250, 400, 70));
     wheel.minValue = -1;
     wheel.maxValue = 1;
     wheel.onValueChanged.add([&touch](float value) { touch.wheel = value; });
@@ -41,10 +42,10 @@ void buildBooster(GameObject& canvas) {
     nos.onPointerDown.add([&booster] { booster.press(); });
     nos.onPointerUp.add([&booster] { booster.switchMethodeUp(); });
     Image& background = nos.gameObject().createChild("fillBg").AddComponent<Image>();
-    background.rect = at(820, -20, 200, 24);
+    background.rect = at(0, 110, 200, 24);  // offset from the button's centre: above it
     background.gameObject().SetActive(false);
     Image& bar = nos.gameObject().createChild("fillNos").AddComponent<Image>();
-    bar.rect = at(820, -20, 200, 24);
+    bar.rect = at(0, 110, 200, 24);
     bar.fillMethod = ImageFill::Horizontal;
     booster.fillBg = &background;
     booster.fillNos = &bar;

@@ -45,6 +45,9 @@ TEST(ScriptParserTest, RefusesABadLineNamingItAndWhatIsWrong) {
         {"expect interactable Go maybe", "script:1: expected yes|no, got 'maybe'"},
         {"expect car speed 3", "script:1: expected topspeed|torque|steerangle, got 'speed'"},
         {"type Name \"open", "script:1: unclosed quote"},
+        {"screenshot menu.jpg", "script:1: expected a file name NAME.png, got 'menu.jpg'"},
+        {"screenshot ../menu.png", "script:1: expected a file name NAME.png, got '../menu.png'"},
+        {"screenshot", "script:1: usage: screenshot NAME.png"},
         {"\n\nads admob banner loaded",
          "script:3: expected 'ads admob interstitial loaded|failed'"},
     };
@@ -90,6 +93,7 @@ expect no-call "AdManager.ShowBanner"
 expect car steerangle 35
 mark
 dump
+screenshot main-menu.png
 )";
     std::string error;
     EXPECT_TRUE(parseScript(script, error).has_value()) << error;

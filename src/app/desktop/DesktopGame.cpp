@@ -9,7 +9,8 @@ DesktopGame::DesktopGame(Window& window, GameSession& session, FontAtlas* font)
     : window_(window),
       session_(session),
       painter_(font, batch_),
-      clock_(session.engine().time().frameStep()) {}
+      clock_(session.engine().time().frameStep()),
+      audio_(session.engine()) {}
 
 bool DesktopGame::run(const Limits& limits) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -22,6 +23,7 @@ bool DesktopGame::run(const Limits& limits) {
         for (int i = 0; i < steps && open_; ++i) {
             stepEngine();
         }
+        audio_.update();
         draw();
         if (limits.frames && frame >= *limits.frames) {
             open_ = false;
@@ -54,6 +56,9 @@ void DesktopGame::handleEvents() {
 
 void DesktopGame::handle(const SDL_Event& event) {
     Engine& engine = session_.engine();
+    if (pad_.handle(event, keys_, engine)) {
+        return;
+    }
     switch (event.type) {
         case SDL_QUIT:
             open_ = false;
@@ -110,7 +115,7 @@ void DesktopGame::handleTyping(const SDL_Event& event) {
 void DesktopGame::stepEngine() {
     Engine& engine = session_.engine();
     pointer_.feed(engine.input());
-    keys_.feed(engine, entry_.active());
+    keys_.feed(engine, entry_.active(), pad_.held());
     if (!session_.frame()) {
         open_ = false;
     }
@@ -118,6 +123,7 @@ void DesktopGame::stepEngine() {
 
 void DesktopGame::draw() {
     const SDL_Point size = window_.drawableSize();
+    drawTimer_.begin();
     const bool overWorld = world_.draw(session_.engine(), size.x, size.y);
     widgets_ = placeWidgets(session_.engine().scenes());
     batch_.begin(size.x, size.y);
@@ -125,6 +131,7 @@ void DesktopGame::draw() {
                    CanvasView::fit(static_cast<float>(size.x), static_cast<float>(size.y)), entry_,
                    overWorld);
     batch_.end();
+    drawTimer_.end(size.x, size.y);
 }
 
 Vec2 DesktopGame::canvasPoint(int x, int y) const {

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "app/desktop/CanvasLayout.h"
+#include "app/desktop/DrawTimer.h"
 #include "app/desktop/FrameClock.h"
+#include "app/desktop/GamepadInput.h"
 #include "app/desktop/KeyboardInput.h"
 #include "app/desktop/PointerInput.h"
+#include "app/desktop/SceneAudio.h"
 #include "app/desktop/TextEntry.h"
 #include "app/desktop/UiBatch.h"
 #include "app/desktop/WidgetPainter.h"
@@ -32,6 +35,14 @@ class DesktopGame {
     // screenshot could not be written.
     bool run(const Limits& limits);
 
+    // Under a scenario script: one engine step with the player's mouse and keys left out, drawn
+    // when the window is due a new picture; false once the window closes or the game quits.
+    bool scriptStep();
+    // Draws the frame now, saves it as a PNG and shows it; false when it cannot be written.
+    bool saveFrame(const std::string& path);
+    // Every frame's drawing time, once switched on.
+    DrawTimer& drawTimer() { return drawTimer_; }
+
   private:
     void handleEvents();
     void handle(const SDL_Event& event);
@@ -47,10 +58,14 @@ class DesktopGame {
     WidgetPainter painter_;
     PointerInput pointer_;
     KeyboardInput keys_;
+    GamepadInput pad_;
     TextEntry entry_;
     FrameClock clock_;
+    DrawTimer drawTimer_;
+    SceneAudio audio_;
     std::vector<PlacedWidget> widgets_;
     bool open_ = true;
+    Uint64 lastDrawn_ = 0;  // when a scripted run last drew, in performance-counter ticks
 };
 
 }  // namespace cs

@@ -8,8 +8,11 @@
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/FontAtlas.h"
 #include "app/desktop/Window.h"
+#include "app/desktop/WindowScriptHost.h"
 #include "app/host/GameSession.h"
 #include "app/host/HeadlessHost.h"
+#include "app/host/ScriptFile.h"
+#include "app/host/ScriptRunner.h"
 
 namespace cs {
 
@@ -50,17 +53,48 @@ SessionOptions sessionOptions(const CommandLine& line, std::ostream& out) {
     return options;
 }
 
-int play(Window& window, const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const std::unique_ptr<FontAtlas> font = FontAtlas::load(fontFile(), err);
-    GameSession session(sessionOptions(line, out));
-    session.boot();
-    DesktopGame game(window, session, font.get());
+// The script's frames as headless, shown in the window: the same pass or fail, the same code.
+int playScript(DesktopGame& game, GameSession& session, const CommandLine& line,
+               const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err) {
+    WindowScriptHost host(game, session.engine(), line.screenshotDirectory.value_or("."));
+    host.frame();
+    ScriptRunner runner(session, out, err, &host);
+    const int code = runner.run(commands);
+    out.flush();
+    return code;
+}
+
+int playFrames(DesktopGame& game, const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!game.run({line.frames, line.screenshot})) {
         err << "carstunts: cannot write the screenshot " << *line.screenshot << "\n";
         return 1;
     }
     out.flush();
     return 0;
+}
+
+int play(Window& window, const CommandLine& line, std::ostream& out, std::ostream& err) {
+    std::vector<ScriptCommand> commands;
+    if (line.script) {
+        std::optional<std::vector<ScriptCommand>> parsed = loadScript(*line.script, err);
+        if (!parsed) {
+            return 2;
+        }
+        commands = std::move(*parsed);
+    }
+    const std::unique_ptr<FontAtlas> font = FontAtlas::load(fontFile(), err);
+    GameSession session(sessionOptions(line, out));
+    session.boot();
+    DesktopGame game(window, session, font.get());
+    if (line.benchFrames) {
+        game.drawTimer().switchOn();
+    }
+    const int code = line.script ? playScript(game, session, line, commands, out, err)
+                                 : playFrames(game, line, out, err);
+    if (line.benchFrames) {
+        out << game.drawTimer().report() << std::endl;
+    }
+    return code;
 }
 
 }  // namespace
@@ -70,7 +104,8 @@ int runDesktop(const CommandLine& line, std::ostream& out, std::ostream& err) {
         err << "carstunts: no display ($DISPLAY, $WAYLAND_DISPLAY); playing headless\n";
         return runHeadless(line, out, err);
     }
-    const std::unique_ptr<Window> window = Window::open({1280, 720, line.fullscreen}, err);
+    const std::unique_ptr<Window> window =
+        Window::open({line.windowWidth, line.windowHeight, line.fullscreen}, err);
     if (!window) {
         err << "carstunts: playing headless\n";
         return runHeadless(line, out, err);

@@ -76,5 +76,14 @@ void GlProgram::set(const char* name, Vec2 v) const {
 void GlProgram::set(const char* name, int v) const {
     glUniform1i(uniform(name), v);
 }
+void GlProgram::set(const char* name, float v) const {
+    glUniform1f(uniform(name), v);
+}
+void GlProgram::setVec3Array(const char* name, const float* values, int count) const {
+    glUniform3fv(uniform(name), count, values);
+}
+void GlProgram::setFloatArray(const char* name, const float* values, int count) const {
+    glUniform1fv(uniform(name), count, values);
+}
 
 }  // namespace cs

@@ -23,6 +23,10 @@ class GlProgram {
     void set(const char* name, Vec4 v) const;
     void set(const char* name, Vec2 v) const;
     void set(const char* name, int v) const;
+    void set(const char* name, float v) const;
+    // A uniform array of vec3 (three floats each) or of float, from its first element.
+    void setVec3Array(const char* name, const float* values, int count) const;
+    void setFloatArray(const char* name, const float* values, int count) const;
 
   private:
     GLuint program_ = 0;

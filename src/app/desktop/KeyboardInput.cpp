@@ -1,5 +1,7 @@
 #include "app/desktop/KeyboardInput.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "platform/VehicleController.h"
 #include "race/Cameras.h"
@@ -8,19 +10,10 @@ namespace cs {
 
 namespace {
 
-// How far the device tilts for a full turn: the car steers by twice the tilt.
-constexpr float kFullTilt = 0.5f;
-
-float heldAxis(const Uint8* keys, SDL_Scancode plus, SDL_Scancode plusToo, SDL_Scancode minus,
-               SDL_Scancode minusToo) {
-    const float up = (keys[plus] != 0 || keys[plusToo] != 0) ? 1.0f : 0.0f;
-    const float down = (keys[minus] != 0 || keys[minusToo] != 0) ? 1.0f : 0.0f;
-    return up - down;
-}
-
-Button* activeButton(Engine& engine, std::string_view name) {
+template <class W>
+W* activeWidget(Engine& engine, std::string_view name) {
     GameObject* object = engine.scenes().find(name);
-    return object != nullptr ? object->GetComponent<Button>() : nullptr;
+    return object != nullptr ? object->GetComponent<W>() : nullptr;
 }
 
 }  // namespace
@@ -30,29 +23,40 @@ void KeyboardInput::key(const SDL_KeyboardEvent& event, Engine& engine) {
         return;
     }
     const bool down = event.type == SDL_KEYDOWN;
-    switch (event.keysym.sym) {
-        case SDLK_SPACE:
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT:
+    const SDL_Keycode key = event.keysym.sym;
+    std::erase(held_, key);
+    if (down) {
+        held_.push_back(key);
+    }
+    if (const std::optional<DriveControl> which = keyControl(key)) {
+        control(*which, down, engine);
+    }
+}
+
+void KeyboardInput::control(DriveControl control, bool down, Engine& engine) {
+    switch (control) {
+        case DriveControl::Nitro:
             nitro(down, engine);
             break;
-        case SDLK_c:
-            rearView(down, engine);
+        case DriveControl::RearView:
+            if (BackCameraView* view = BackCameraView::instance(engine)) {
+                view->isCamera = down;
+            }
             break;
-        case SDLK_ESCAPE:
-            if (Button* pause = activeButton(engine, "Paus"); down && pause != nullptr) {
+        case DriveControl::Pause:
+            if (Button* pause = activeWidget<Button>(engine, "Paus"); down && pause != nullptr) {
                 pause->click();
             }
             break;
         default:
-            break;
+            break;  // the pedals and the steering are read each step
     }
 }
 
 void KeyboardInput::nitro(bool down, Engine& engine) {
     if (down) {
-        if (Button* button = activeButton(engine, "NOS");
-            button != nullptr && button->pointerDown()) {
+        if (Button* button = activeWidget<Button>(engine, "NOS");
+            button != nullptr && nitro_.get() == nullptr && button->pointerDown()) {
             nitro_ = button;
         }
     } else if (Button* held = nitro_.get()) {
@@ -61,25 +65,20 @@ void KeyboardInput::nitro(bool down, Engine& engine) {
     }
 }
 
-void KeyboardInput::rearView(bool down, Engine& engine) {
-    if (BackCameraView* view = BackCameraView::instance(engine)) {
-        view->isCamera = down;
-    }
-}
-
-void KeyboardInput::feed(Engine& engine, bool typing) const {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    const float on = typing ? 0.0f : 1.0f;
-    const float vertical =
-        on * heldAxis(keys, SDL_SCANCODE_UP, SDL_SCANCODE_W, SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
-    const float horizontal =
-        on * heldAxis(keys, SDL_SCANCODE_RIGHT, SDL_SCANCODE_D, SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
+void KeyboardInput::feed(Engine& engine, bool typing, const HeldDrive& pad) {
+    const HeldDrive held = typing ? HeldDrive{} : combined(heldFromKeys(held_), pad);
+    const DriveAxes axes =
+        driveAxes(held, steeringMode(engine.global<VehicleInputSettings>()), lastSteer_);
+    lastSteer_ = held.steer;
     Input& input = engine.input();
-    input.setAxis("Vertical", vertical);
-    input.setAxis("Horizontal", horizontal);
-    if (engine.global<VehicleInputSettings>().useAccelerometer) {
+    input.setAxis("Vertical", axes.vertical);
+    input.setAxis("Horizontal", axes.horizontal);
+    if (axes.tilt) {
         const Vec3 tilt = input.acceleration();
-        input.setAcceleration({horizontal * kFullTilt, tilt.y, tilt.z});
+        input.setAcceleration({*axes.tilt, tilt.y, tilt.z});
+    }
+    if (Slider* wheel = activeWidget<Slider>(engine, "SteeringWheel"); wheel && axes.wheel) {
+        wheel->setValue(*axes.wheel);
     }
 }
 

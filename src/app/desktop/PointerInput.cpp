@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/desktop/PickerGeometry.h"
 #include "app/desktop/TextEntry.h"
 #include "engine/GameObject.h"
 
@@ -26,6 +27,9 @@ Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point) {
         }
         if (auto* field = object.GetComponent<TextField>()) {
             return field;
+        }
+        if (auto* picker = object.GetComponent<ColorPicker>()) {
+            return picker;
         }
         if (const auto* image = dynamic_cast<const Image*>(it->widget);
             image != nullptr && image->color.a > 0.5f) {
@@ -56,12 +60,22 @@ void PointerInput::press(Vec2 point, const std::vector<PlacedWidget>& widgets, T
         return;
     }
     entry.finish();
+    grab(hit, widgets, point);
+}
+
+void PointerInput::grab(Widget* hit, const std::vector<PlacedWidget>& widgets, Vec2 point) {
     if (auto* button = dynamic_cast<Button*>(hit); button != nullptr && button->pointerDown()) {
         button_ = button;
     } else if (auto* slider = dynamic_cast<Slider*>(hit);
                slider != nullptr && slider->interactable) {
         slider_ = slider;
-        sliderRect_ = rectOf(widgets, slider);
+        grabbedRect_ = rectOf(widgets, slider);
+        drag(point);
+    } else if (auto* picker = dynamic_cast<ColorPicker*>(hit);
+               picker != nullptr && picker->interactable) {
+        picker_ = picker;
+        grabbedRect_ = rectOf(widgets, picker);
+        onHueStrip_ = pickerParts(grabbedRect_).hueStrip.contains(point);
         drag(point);
     }
 }
@@ -81,6 +95,7 @@ void PointerInput::release(Vec2 point, const std::vector<PlacedWidget>& widgets)
     down_ = false;
     endedPending_ = true;
     slider_ = nullptr;
+    picker_ = nullptr;
     if (Button* button = button_.get()) {
         button_ = nullptr;
         button->pointerUp();
@@ -91,11 +106,19 @@ void PointerInput::release(Vec2 point, const std::vector<PlacedWidget>& widgets)
 }
 
 void PointerInput::drag(Vec2 point) {
+    if (ColorPicker* picker = picker_.get()) {
+        const PickerParts parts = pickerParts(grabbedRect_);
+        if (onHueStrip_) {
+            picker->dragHue(fractionIn(parts.hueStrip, point).x);
+        } else {
+            picker->drag(fractionIn(parts.square, point));
+        }
+    }
     Slider* slider = slider_.get();
-    if (slider == nullptr || sliderRect_.width <= 0) {
+    if (slider == nullptr || grabbedRect_.width <= 0) {
         return;
     }
-    const float along = std::clamp((point.x - sliderRect_.x) / sliderRect_.width, 0.0f, 1.0f);
+    const float along = fractionIn(grabbedRect_, point).x;
     slider->setValue(slider->minValue + along * (slider->maxValue - slider->minValue));
 }
 

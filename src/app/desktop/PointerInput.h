@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/desktop/CanvasLayout.h"
+#include "engine/ColorPicker.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
@@ -12,8 +13,9 @@ namespace cs {
 class TextEntry;
 
 // The mouse as the player's one finger, in canvas points. Going down on a button presses it
-// (pointerDown) and coming up over it clicks it; on a slider it drags the value; on a text
-// field it starts typing. Whatever it lands on, the engine also sees the touch, its moves
+// (pointerDown) and coming up over it clicks it; on a slider it drags the value; on a colour
+// picker it drags the square or the hue strip it went down on; on a text field it starts
+// typing. Whatever it lands on, the engine also sees the touch, its moves
 // and its end, one phase per step.
 class PointerInput {
   public:
@@ -25,10 +27,13 @@ class PointerInput {
 
   private:
     void drag(Vec2 point);
+    void grab(Widget* hit, const std::vector<PlacedWidget>& widgets, Vec2 point);
 
     Ref<Button> button_;
     Ref<Slider> slider_;
-    CanvasRect sliderRect_;
+    Ref<ColorPicker> picker_;
+    bool onHueStrip_ = false;
+    CanvasRect grabbedRect_;  // the slider's or the picker's
     bool down_ = false;
     bool beganPending_ = false;
     bool endedPending_ = false;

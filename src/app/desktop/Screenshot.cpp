@@ -9,11 +9,12 @@
 namespace cs {
 
 bool saveScreenshot(const std::string& path, int width, int height) {
-    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    // Red, green and blue: the window has no transparency to keep, and the file is smaller.
+    const auto rowBytes = static_cast<std::size_t>(width) * 3;
     std::vector<unsigned char> pixels(rowBytes * static_cast<std::size_t>(height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     // OpenGL's rows start at the bottom; a PNG's at the top.
     std::vector<unsigned char> flipped(pixels.size());
     for (int row = 0; row < height; ++row) {
@@ -22,10 +23,7 @@ bool saveScreenshot(const std::string& path, int width, int height) {
                     flipped.begin() +
                         static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * rowBytes));
     }
-    for (std::size_t i = 3; i < flipped.size(); i += 4) {
-        flipped[i] = 255;
-    }
-    return stbi_write_png(path.c_str(), width, height, 4, flipped.data(),
+    return stbi_write_png(path.c_str(), width, height, 3, flipped.data(),
                           static_cast<int>(rowBytes)) != 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/desktop/Palette.h"
+#include "app/desktop/PickerGeometry.h"
 #include "app/desktop/TextEntry.h"
 #include "engine/ColorPicker.h"
 #include "engine/GameObject.h"
@@ -16,6 +17,9 @@ constexpr float kCornerRadius = 22.0f;
 constexpr float kLargestText = 96.0f;
 constexpr float kLargestLabel = 60.0f;
 constexpr float kBackdropOpacity = 0.3f;
+// A panel lets the world through a little, but not the widgets it covers: they would show as
+// ghosts among its own.
+constexpr float kPanelOpacity = 0.97f;
 
 Color orPalette(Color own, Color fallback) {
     return isDefaultWhite(own) ? fallback : own;
@@ -50,8 +54,8 @@ void WidgetPainter::paintOne(const PlacedWidget& placed, const TextEntry& entry)
         slider(*asSlider, box);
     } else if (const auto* asField = dynamic_cast<const TextField*>(widget)) {
         field(*asField, box, entry);
-    } else if (const auto* picker = dynamic_cast<const ColorPicker*>(widget)) {
-        batch_.roundedRect(box, radiusOf(box), picker->value());
+    } else if (const auto* asPicker = dynamic_cast<const ColorPicker*>(widget)) {
+        picker(*asPicker, placed.rect);
     }
 }
 
@@ -66,6 +70,18 @@ void WidgetPainter::image(const Image& image, const CanvasRect& box) {
     if (image.gameObject().GetComponent<Button>() != nullptr) {
         return;  // a button's own picture: the button draws its face
     }
+    if (image.sprite == "lock") {
+        lock(box);
+        return;
+    }
+    if (image.sprite == "star") {
+        const float side = std::min(box.width, box.height);
+        const CanvasRect disc{box.x + (box.width - side) / 2, box.y + (box.height - side) / 2, side,
+                              side};
+        batch_.roundedRect(inset(disc, -2 * view_.scale), side / 2, palette::kStarRim);
+        batch_.roundedRect(disc, side / 2, orPalette(image.color, palette::kStar));
+        return;
+    }
     Color color = orPalette(image.color, palette::kImage);
     if (color.a <= 0.0f) {
         return;
@@ -74,6 +90,8 @@ void WidgetPainter::image(const Image& image, const CanvasRect& box) {
         const bool wholeScreen = coversScreen(box);
         if (wholeScreen && overWorld_) {
             color.a = std::min(color.a, kBackdropOpacity);
+        } else if (!wholeScreen && color.a >= kPanelOpacity - 0.1f) {
+            color.a = std::max(color.a, kPanelOpacity);
         }
         batch_.roundedRect(box, wholeScreen ? 0.0f : radiusOf(box), color);
         return;
@@ -128,6 +146,53 @@ void WidgetPainter::slider(const Slider& slider, const CanvasRect& box) {
     const float centreY = box.y + box.height / 2;
     batch_.roundedRect({centreX - knob / 2, centreY - knob / 2, knob, knob}, knob / 2,
                        palette::kKnob);
+}
+
+// A padlock in the top-right corner of what it locks, leaving its label to read.
+void WidgetPainter::lock(const CanvasRect& box) {
+    const float side = std::min(box.width, box.height) * 0.38f;
+    const CanvasRect body{box.x + box.width - side * 0.5f, box.y - side * 0.1f, side, side * 0.75f};
+    const CanvasRect shackle{body.x + side * 0.2f, body.y - side * 0.45f, side * 0.6f, side * 0.8f};
+    batch_.roundedRect(shackle, shackle.width / 2, palette::kLock);
+    batch_.roundedRect(inset(shackle, side * 0.12f), shackle.width / 2 - side * 0.12f,
+                       palette::kLockHole);
+    batch_.roundedRect(body, side * 0.12f, palette::kLock);
+}
+
+// The square in a grid of its colours, the hue strip in bands, a ring on each choice.
+void WidgetPainter::picker(const ColorPicker& picker, const CanvasRect& canvasBox) {
+    constexpr int kCells = 12;
+    const PickerParts parts = pickerParts(canvasBox);
+    const float cellWidth = parts.square.width / kCells;
+    const float cellHeight = parts.square.height / kCells;
+    for (int column = 0; column < kCells; ++column) {
+        for (int row = 0; row < kCells; ++row) {
+            const CanvasRect cell{parts.square.x + cellWidth * static_cast<float>(column),
+                                  parts.square.y + cellHeight * static_cast<float>(row),
+                                  cellWidth + 0.5f, cellHeight + 0.5f};
+            const float across = (static_cast<float>(column) + 0.5f) / kCells;
+            const float up = (static_cast<float>(row) + 0.5f) / kCells;
+            batch_.roundedRect(view_.toWindow(cell), 0, hsvColor(picker.hue(), across, up));
+        }
+    }
+    const float bandWidth = parts.hueStrip.width / kCells;
+    for (int band = 0; band < kCells; ++band) {
+        const CanvasRect cell{parts.hueStrip.x + bandWidth * static_cast<float>(band),
+                              parts.hueStrip.y, bandWidth + 0.5f, parts.hueStrip.height};
+        const float hue = (static_cast<float>(band) + 0.5f) / kCells;
+        batch_.roundedRect(view_.toWindow(cell), 0, hsvColor(hue, 1, 1));
+    }
+    const float ring = parts.hueStrip.height * 0.8f;
+    const auto mark = [&](Vec2 centre) {
+        const CanvasRect at{centre.x - ring / 2, centre.y - ring / 2, ring, ring};
+        const CanvasRect window = view_.toWindow(at);
+        batch_.roundedRect(window, window.width / 2, palette::kKnob);
+        batch_.roundedRect(inset(window, window.width * 0.25f), window.width / 4, picker.value());
+    };
+    mark({parts.square.x + parts.square.width * picker.saturation(),
+          parts.square.y + parts.square.height * picker.brightness()});
+    mark({parts.hueStrip.x + parts.hueStrip.width * picker.hue(),
+          parts.hueStrip.y + parts.hueStrip.height / 2});
 }
 
 void WidgetPainter::field(const TextField& field, const CanvasRect& box, const TextEntry& entry) {

@@ -9,6 +9,7 @@
 
 namespace cs {
 
+class ColorPicker;
 class TextEntry;
 
 // Draws the placed widgets, back to front, as the player sees them: panels as rounded
@@ -29,6 +30,8 @@ class WidgetPainter {
     void text(const Text& text, const CanvasRect& box);
     void slider(const Slider& slider, const CanvasRect& box);
     void field(const TextField& field, const CanvasRect& box, const TextEntry& entry);
+    void picker(const ColorPicker& picker, const CanvasRect& canvasBox);
+    void lock(const CanvasRect& box);
     void bar(const CanvasRect& box, float amount, Color fill);
     float radiusOf(const CanvasRect& box) const;
     bool coversScreen(const CanvasRect& box) const;

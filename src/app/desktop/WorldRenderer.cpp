@@ -1,7 +1,9 @@
 #include "app/desktop/WorldRenderer.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "app/desktop/MotionBlurSettings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -24,19 +26,36 @@ void main() {
 }
 )";
 
+// The sky's ambient, graded from the ground's below to the sky's above; the sun with a softer
+// fill from the other side; lamps that fade out smoothly at their range.
 const char* const kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
 uniform vec4 uColor;
 uniform vec3 uEye;
 uniform vec3 uHaze;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColour;
+uniform int uPointCount;
+uniform vec3 uPointPosition[4];
+uniform vec3 uPointColour[4];
+uniform float uPointRange[4];
 out vec4 fragColor;
+const vec3 kTowardFill = normalize(vec3(-0.5, 0.3, 0.6));
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 sun = normalize(vec3(0.35, 0.85, -0.4));
-    vec3 fill = normalize(vec3(-0.5, 0.3, 0.6));
-    float light = 0.32 + 0.75 * max(dot(n, sun), 0.0) + 0.22 * max(dot(n, fill), 0.0);
-    light += 0.08 * n.y;
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    light += uSunColour * max(dot(n, uTowardSun), 0.0);
+    light += uSunColour * (0.25 * max(dot(n, kTowardFill), 0.0));
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLamp = uPointPosition[i] - vWorld;
+        float near = 1.0 - dot(toLamp, toLamp) / (uPointRange[i] * uPointRange[i]);
+        float reach = clamp(near, 0.0, 1.0);
+        float facing = 0.2 + 0.8 * max(dot(n, normalize(toLamp)), 0.0);
+        light += uPointColour[i] * (reach * reach * facing);
+    }
     vec3 lit = uColor.rgb * light;
     float haze = clamp((distance(vWorld, uEye) - 60.0) / 500.0, 0.0, 0.85);
     fragColor = vec4(mix(lit, uHaze, haze), uColor.a);
@@ -69,18 +88,9 @@ void main() {
 }
 )";
 
-constexpr Color kDefaultSky{0.45f, 0.65f, 0.95f, 1};
 constexpr Color kGlass{0.12f, 0.16f, 0.22f, 1};
 constexpr Color kTyre{0.08f, 0.08f, 0.09f, 1};
 constexpr Color kHeadlight{1.0f, 0.95f, 0.75f, 1};
-
-Color mixColours(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
-}
-
-Vec3 rgb(Color c) {
-    return {c.r, c.g, c.b};
-}
 
 Color paintOf(PartPaint paint, const Material& material) {
     switch (paint) {
@@ -123,12 +133,6 @@ WorldRenderer::~WorldRenderer() {
     glDeleteVertexArrays(1, &skyArray_);
 }
 
-WorldRenderer::SkyColours WorldRenderer::skyOf(Engine& engine) {
-    const auto& skybox = engine.rendering().skybox;
-    const Color base = skybox ? skybox->color : kDefaultSky;
-    return {mixColours(base, {0, 0, 0, 1}, 0.15f), mixColours(base, {1, 1, 1, 1}, 0.55f)};
-}
-
 const Camera* WorldRenderer::activeCamera(Engine& engine) {
     const auto& cameras = engine.rendering().cameras();
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
@@ -140,20 +144,39 @@ const Camera* WorldRenderer::activeCamera(Engine& engine) {
 }
 
 bool WorldRenderer::draw(Engine& engine, int width, int height) {
-    glViewport(0, 0, width, height);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    // The camera effects size their images and aspect from the screen: this window.
+    engine.rendering().screenWidth = width;
+    engine.rendering().screenHeight = height;
+    const Camera* camera = activeCamera(engine);
+    const std::optional<MotionBlurSettings> blur =
+        camera != nullptr ? motionBlurOf(*camera, width, height) : std::nullopt;
+    const bool offScreen = blur && worldTarget_.bind(width, height);
+    if (!offScreen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+    }
+    drawWorld(engine, camera, width, height);
+    if (offScreen) {
+        motionBlur_.apply(worldTarget_, *blur, width, height);
+    }
+    return camera != nullptr;
+}
+
+void WorldRenderer::drawWorld(Engine& engine, const Camera* camera, int width, int height) {
     glClearColor(0.1f, 0.12f, 0.18f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const SkyColours sky = skyOf(engine);
-    const Camera* camera = activeCamera(engine);
-    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    const auto& skybox = engine.rendering().skybox;
+    const SkyColours sky = skyColoursOf(skybox.get());
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const Mat4 viewProjection =
         camera != nullptr ? camera->projectionMatrix(aspect) * camera->worldToCameraMatrix()
                           : Mat4::perspective(60, aspect, 0.3f, 1000);
     drawSky(sky, viewProjection.inverse());
     if (camera != nullptr) {
-        drawMeshes(engine, viewProjection, camera->transform().position(), sky.horizon);
+        drawMeshes(engine, viewProjection, camera->transform().position(), sky);
     }
-    return camera != nullptr;
 }
 
 void WorldRenderer::drawSky(const SkyColours& sky, const Mat4& inverseViewProjection) {
@@ -167,19 +190,34 @@ void WorldRenderer::drawSky(const SkyColours& sky, const Mat4& inverseViewProjec
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void WorldRenderer::drawMeshes(Engine& engine, const Mat4& viewProjection, Vec3 eye, Color haze) {
-    std::vector<MeshRenderer*> renderers;
+void WorldRenderer::setLights(const SkyColours& sky, const LightRig& rig) {
+    meshProgram_.set("uHaze", rgb(sky.horizon));
+    meshProgram_.set("uSkyAmbient", sky.skyAmbient);
+    meshProgram_.set("uGroundAmbient", sky.groundAmbient);
+    meshProgram_.set("uTowardSun", rig.towardSun);
+    meshProgram_.set("uSunColour", rig.sunColour);
+    meshProgram_.set("uPointCount", rig.pointCount);
+    if (rig.pointCount > 0) {
+        meshProgram_.setVec3Array("uPointPosition", rig.pointPositions.data(), rig.pointCount);
+        meshProgram_.setVec3Array("uPointColour", rig.pointColours.data(), rig.pointCount);
+        meshProgram_.setFloatArray("uPointRange", rig.pointRanges.data(), rig.pointCount);
+    }
+}
+
+void WorldRenderer::drawMeshes(Engine& engine, const Mat4& viewProjection, Vec3 eye,
+                               const SkyColours& sky) {
+    renderers_.clear();
     engine.scenes().forEachRoot(
-        [&](GameObject& root) { root.GetComponentsInChildren(renderers, false); });
+        [&](GameObject& root) { root.GetComponentsInChildren(renderers_, false); });
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     meshProgram_.use();
     meshProgram_.set("uViewProjection", viewProjection);
     meshProgram_.set("uEye", eye);
-    meshProgram_.set("uHaze", rgb(haze));
+    setLights(sky, lightRigOf(engine, eye, sky));
     glBindVertexArray(cubeArray_);
     seeThrough_.clear();
-    for (const MeshRenderer* renderer : renderers) {
+    for (const MeshRenderer* renderer : renderers_) {
         if (!renderer->enabled() || renderer->material == nullptr ||
             renderer->material->color.a <= 0.0f) {
             continue;

@@ -6,6 +6,10 @@
 
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/MeshShapes.h"
+#include "app/desktop/MotionBlurPass.h"
+#include "app/desktop/SceneLights.h"
+#include "app/desktop/SceneTarget.h"
+#include "app/desktop/SkyColours.h"
 #include "engine/Rendering.h"
 
 namespace cs {
@@ -14,8 +18,10 @@ class Engine;
 class MeshRenderer;
 
 // The 3D world through the highest enabled camera: a sky graded from the scene's skybox
-// colour, then every active mesh renderer as lit cubes in its material colour, hazed with
-// distance. Nothing but the sky when no camera is on.
+// colour, then every active mesh renderer as cubes in its material colour, lit by the scene's
+// sun and lamps and the sky's ambient, hazed with distance. A camera with an enabled motion
+// blur has the world drawn off screen and blurred into the window. Nothing but the sky when no
+// camera is on.
 class WorldRenderer {
   public:
     WorldRenderer();
@@ -27,13 +33,11 @@ class WorldRenderer {
     bool draw(Engine& engine, int width, int height);
 
   private:
-    struct SkyColours {
-        Color zenith, horizon;
-    };
-    static SkyColours skyOf(Engine& engine);
     static const Camera* activeCamera(Engine& engine);
+    void drawWorld(Engine& engine, const Camera* camera, int width, int height);
     void drawSky(const SkyColours& sky, const Mat4& inverseViewProjection);
-    void drawMeshes(Engine& engine, const Mat4& viewProjection, Vec3 eye, Color haze);
+    void drawMeshes(Engine& engine, const Mat4& viewProjection, Vec3 eye, const SkyColours& sky);
+    void setLights(const SkyColours& sky, const LightRig& rig);
     void drawRenderer(const MeshRenderer& renderer);
 
     GlProgram meshProgram_;
@@ -41,6 +45,9 @@ class WorldRenderer {
     GLuint cubeArray_ = 0;
     GLuint cubeBuffer_ = 0;
     GLuint skyArray_ = 0;
+    SceneTarget worldTarget_{true};
+    MotionBlurPass motionBlur_;
+    std::vector<MeshRenderer*> renderers_;
     std::vector<const MeshRenderer*> seeThrough_;
 };
 

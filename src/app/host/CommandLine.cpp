@@ -2,13 +2,16 @@
 
 #include "app/host/ScriptValues.h"
 
+#include <tuple>
+
 namespace cs {
 
 const char* const kUsage =
     "usage:\n"
     "  carstunts play [--headless] [--autopilot | --script FILE|-] [--save DIR] [--config FILE]\n"
     "                 [--fps N] [--seed N] [--seconds N]\n"
-    "                 [--fullscreen] [--frames N] [--screenshot FILE.png]\n"
+    "                 [--fullscreen] [--window WxH] [--frames N] [--screenshot FILE.png]\n"
+    "                 [--screenshot-dir DIR] [--bench-frames]\n"
     "  carstunts save show [--save DIR]\n";
 
 namespace {
@@ -38,6 +41,10 @@ bool readOption(const std::vector<std::string>& args, std::size_t& i, CommandLin
         line.fullscreen = true;
         return true;
     }
+    if (option == "--bench-frames") {
+        line.benchFrames = true;
+        return true;
+    }
     std::string value;
     if (!takeValue(args, i, value, error)) {
         return false;
@@ -59,8 +66,12 @@ bool readOption(const std::vector<std::string>& args, std::size_t& i, CommandLin
         line.frames = *parseInteger(value);
     } else if (option == "--screenshot") {
         line.screenshot = value;
+    } else if (option == "--screenshot-dir") {
+        line.screenshotDirectory = value;
+    } else if (option == "--window" && parseWindowSize(value)) {
+        std::tie(line.windowWidth, line.windowHeight) = *parseWindowSize(value);
     } else if (option == "--fps" || option == "--seed" || option == "--seconds" ||
-               option == "--frames") {
+               option == "--frames" || option == "--window") {
         error = "bad value '" + value + "' for " + option;
         return false;
     } else {
@@ -71,6 +82,24 @@ bool readOption(const std::vector<std::string>& args, std::size_t& i, CommandLin
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
+    constexpr long long kSmallest = 64;
+    constexpr long long kLargest = 8192;
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::optional<long long> width = parseInteger(text.substr(0, cross));
+    const std::optional<long long> height = parseInteger(text.substr(cross + 1));
+    const auto fits = [](std::optional<long long> n) {
+        return n && *n >= kSmallest && *n <= kLargest;
+    };
+    if (!fits(width) || !fits(height)) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(*width), static_cast<int>(*height)};
+}
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cs {
@@ -25,7 +26,17 @@ struct CommandLine {
     bool fullscreen = false;
     std::optional<long long> frames;
     std::optional<std::string> screenshot;
+    // The window's size in pixels, and where a script's `screenshot` pictures go (nothing: the
+    // current folder).
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::optional<std::string> screenshotDirectory;
+    // Time every drawn frame and print the times when the run ends.
+    bool benchFrames = false;
 };
+
+// "WIDTHxHEIGHT", each 64 to 8192 pixels; nothing for anything else.
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text);
 
 // Nothing, with a one-line `error`, for arguments that make no sense.
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,

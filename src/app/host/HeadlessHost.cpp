@@ -1,32 +1,15 @@
 #include "app/host/HeadlessHost.h"
 
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <ostream>
 
 #include "app/host/AutopilotTour.h"
 #include "app/host/GameSession.h"
-#include "app/host/ScriptParser.h"
+#include "app/host/ScriptFile.h"
 #include "app/host/ScriptRunner.h"
 
 namespace cs {
 
 namespace {
-
-std::optional<std::string> readScript(const std::string& source, std::string& error) {
-    std::ostringstream text;
-    if (source == "-") {
-        text << std::cin.rdbuf();
-        return text.str();
-    }
-    std::ifstream file(source, std::ios::binary);
-    if (!file) {
-        error = "cannot read script " + source;
-        return std::nullopt;
-    }
-    text << file.rdbuf();
-    return text.str();
-}
 
 SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo) {
     SessionOptions options;
@@ -60,14 +43,8 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     }
     std::vector<ScriptCommand> commands;
     if (line.script) {
-        std::string error;
-        const std::optional<std::string> text = readScript(*line.script, error);
-        std::optional<std::vector<ScriptCommand>> parsed;
-        if (text) {
-            parsed = parseScript(*text, error);
-        }
+        std::optional<std::vector<ScriptCommand>> parsed = loadScript(*line.script, err);
         if (!parsed) {
-            err << error << std::endl;
             return 2;
         }
         commands = std::move(*parsed);

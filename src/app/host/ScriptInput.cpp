@@ -94,11 +94,11 @@ void ScriptRunner::swipe(float dx) {
     Input& input = session_.engine().input();
     const Vec2 start = kScreenCentre;
     input.setTouches({Touch{0, start, {}, TouchPhase::Began}});
-    session_.frame();
+    step();
     input.setTouches({Touch{0, {start.x + dx, start.y}, {dx, 0}, TouchPhase::Moved}});
-    session_.frame();
+    step();
     input.setTouches({Touch{0, {start.x + dx, start.y}, {}, TouchPhase::Ended}});
-    session_.frame();
+    step();
     input.setTouches({});
 }
 
@@ -107,7 +107,7 @@ void ScriptRunner::twoFinger(float mouseX) {
     input.setTouches({Touch{0, {860, 540}, {mouseX, 0}, TouchPhase::Moved},
                       Touch{1, {1060, 540}, {mouseX, 0}, TouchPhase::Moved}});
     input.setAxis("Mouse X", mouseX);
-    session_.frame();
+    step();
     input.setTouches({});
     input.setAxis("Mouse X", 0);
 }

@@ -106,6 +106,16 @@ std::string checkStore(const Words& w) {
 
 std::string checkExpect(const Words& w);
 
+// A picture's name is a plain file name: it lands in the screenshot folder, nowhere else.
+std::string checkPictureName(const Words& w) {
+    const std::string& name = w[1];
+    const bool png = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+    if (!png || name.find('/') != std::string::npos || name.find('\\') != std::string::npos) {
+        return "expected a file name NAME.png, got '" + name + "'";
+    }
+    return "";
+}
+
 std::string checkService(const Words& w) {
     std::string error;
     return SandboxPlatform::isCommand(w, error) ? "" : error;
@@ -161,6 +171,7 @@ const std::map<std::string, Form, std::less<>>& commandForms() {
         {"expect", {1, 4, "expect WHAT ...", checkExpect}},
         {"mark", {0, 0, "mark", nullptr}},
         {"dump", {0, 0, "dump", nullptr}},
+        {"screenshot", {1, 1, "screenshot NAME.png", checkPictureName}},
     };
     return forms;
 }

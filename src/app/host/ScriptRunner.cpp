@@ -5,6 +5,7 @@
 
 #include "app/host/GameSession.h"
 #include "app/host/SceneQueries.h"
+#include "app/host/ScriptHost.h"
 #include "app/host/ScriptValues.h"
 #include "engine/Physics.h"
 #include "engine/Widgets.h"
@@ -30,14 +31,16 @@ std::string joinedFrom(const Words& w, std::size_t first) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(GameSession& session, std::ostream& out, std::ostream& err)
-    : session_(session), out_(out), err_(err) {}
+ScriptRunner::ScriptRunner(GameSession& session, std::ostream& out, std::ostream& err,
+                           ScriptHost* host)
+    : session_(session), out_(out), err_(err), host_(host) {}
 
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& command : commands) {
-        if (session_.quit()) {
-            session_.engine().log("host: the game quit; the script ends at line " +
-                                  std::to_string(command.line));
+        if (session_.quit() || ended_) {
+            session_.engine().log(std::string("host: the ") +
+                                  (ended_ ? "window closed" : "game quit") +
+                                  "; the script ends at line " + std::to_string(command.line));
             return 0;
         }
         session_.engine().transcript().record(TranscriptKind::Script, joinedFrom(command.words, 0));
@@ -66,12 +69,33 @@ ScriptRunner::Failure ScriptRunner::execute(const Words& w) {
     if (name == "expect" || name == "mark" || name == "dump") {
         return executeCheck(w);
     }
+    if (name == "screenshot") {
+        return screenshot(w[1]);
+    }
     return executeInput(w);
 }
 
-void ScriptRunner::frames(long long count) {
-    for (long long i = 0; i < count && session_.frame(); ++i) {
+bool ScriptRunner::step() {
+    if (ended_) {
+        return false;
     }
+    const bool going = host_ != nullptr ? host_->frame() : session_.frame();
+    ended_ = !going && !session_.quit();
+    return going;
+}
+
+void ScriptRunner::frames(long long count) {
+    for (long long i = 0; i < count && step(); ++i) {
+    }
+}
+
+ScriptRunner::Failure ScriptRunner::screenshot(const std::string& name) {
+    if (host_ == nullptr) {
+        session_.engine().log("host: no picture taken for screenshot " + name +
+                              ": nothing is drawn headless");
+        return std::nullopt;
+    }
+    return host_->screenshot(name);
 }
 
 long long ScriptRunner::framesFor(double seconds) const {
@@ -80,7 +104,7 @@ long long ScriptRunner::framesFor(double seconds) const {
 
 bool ScriptRunner::runUntil(const std::function<bool()>& done, double maxSeconds) {
     for (long long left = framesFor(maxSeconds); !done(); --left) {
-        if (left <= 0 || !session_.frame()) {
+        if (left <= 0 || !step()) {
             return done();
         }
     }

@@ -14,12 +14,15 @@ namespace cs {
 
 class GameObject;
 class GameSession;
+class ScriptHost;
 
 // Runs a checked scenario script against a session, command by command between frames.
 class ScriptRunner {
   public:
-    // `out` receives `dump` output, `err` the failure line.
-    ScriptRunner(GameSession& session, std::ostream& out, std::ostream& err);
+    // `out` receives `dump` output, `err` the failure line. Frames run through `host` when
+    // there is one (a window drawing them), else straight on the session.
+    ScriptRunner(GameSession& session, std::ostream& out, std::ostream& err,
+                 ScriptHost* host = nullptr);
 
     // 0 when every command ran and every check held; 1 at the first failure, after printing
     // "script:LINE: expected ..., found ...". A game that quits ends the run early (0).
@@ -34,8 +37,11 @@ class ScriptRunner {
     Failure executeInput(const Words& w);
     Failure executeCheck(const Words& w);
 
+    // One frame; false once the game has quit.
+    bool step();
     // Runs `count` frames; stops early when the game quits.
     void frames(long long count);
+    Failure screenshot(const std::string& name);
     long long framesFor(double seconds) const;
     // Frames until `done` holds (true) or `maxSeconds` of real time have passed (false).
     bool runUntil(const std::function<bool()>& done, double maxSeconds);
@@ -62,6 +68,8 @@ class ScriptRunner {
     GameSession& session_;
     std::ostream& out_;
     std::ostream& err_;
+    ScriptHost* host_;
+    bool ended_ = false;  // the host stopped giving frames (its window closed)
     // The body a `touch` moved into a trigger, and where it came from.
     Ref<GameObject> touched_;
     Vec3 touchedHome_;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/Math.h"
+
+namespace cs {
+
+class Camera;
+
+// What a camera's motion blur set for its two passes this frame, read from its material.
+struct MotionBlurSettings {
+    Mat4 currentToPrevious;  // this frame's clip space to the frame before's
+    float distance = 1.0f;   // the blur's length: 1 - the component's Distance
+    int width = 1;           // the blur image: 1/FastFilter of the screen
+    int height = 1;
+};
+
+// The settings of the camera's enabled blur; nothing when it has none, or before its first
+// rendered frame has set them.
+std::optional<MotionBlurSettings> motionBlurOf(const Camera& camera, int screenWidth,
+                                               int screenHeight);
+
+}  // namespace cs

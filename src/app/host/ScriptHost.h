@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace cs {
+
+// What a scenario script needs of the host it runs under beyond the game itself: the frames,
+// shown however the host shows them, and pictures of them. The game logic is the same under
+// every host; only what is drawn differs.
+class ScriptHost {
+  public:
+    virtual ~ScriptHost() = default;
+    // One frame of the game; false once the game has quit or its window has closed.
+    virtual bool frame() = 0;
+    // Saves the frame now shown as the PNG `name`; what went wrong, or nothing.
+    virtual std::optional<std::string> screenshot(const std::string& name) = 0;
+};
+
+}  // namespace cs
