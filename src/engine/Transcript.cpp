@@ -25,6 +25,13 @@ void Transcript::record(TranscriptKind kind, std::string text) {
     TranscriptEntry entry{clock_ ? clock_() : 0.0, kind, std::move(text)};
     if (echo_ != nullptr) {
         *echo_ << format(entry) << '\n';
+        // A save line comes after its commit; a reader of the echo may take it as done at once.
+        if (kind == TranscriptKind::Store) {
+            echo_->flush();
+        }
+    }
+    if (entries_.size() >= 2 * kKeptEntries) {
+        entries_.erase(entries_.begin(), entries_.end() - kKeptEntries);
     }
     entries_.push_back(std::move(entry));
 }

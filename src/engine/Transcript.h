@@ -32,7 +32,9 @@ class Transcript {
     void log(std::string text) { record(TranscriptKind::Log, std::move(text)); }
     void call(std::string text) { record(TranscriptKind::Call, std::move(text)); }
 
-    // Entries since the last mark (or since the start); older ones are dropped.
+    // Entries since the last mark (or since the start); older ones are dropped. A long run
+    // without marks keeps only its latest kKeptEntries to 2 * kKeptEntries entries.
+    static constexpr std::size_t kKeptEntries = 8192;
     const std::vector<TranscriptEntry>& entries() const { return entries_; }
     void mark() { entries_.clear(); }
     bool containsSinceMark(TranscriptKind kind, std::string_view text) const;
