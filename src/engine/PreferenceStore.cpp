@@ -183,8 +183,10 @@ void PreferenceStore::noteDurability(bool nowDurable) {
     if (nowDurable) {
         log_("save: writes to " + backend_->describe() + " resumed; all progress is saved again");
     } else {
-        log_("save: warning: " + backend_->describe() +
-             " refused a write; progress is kept in memory and saved when writing works again");
+        const std::string reason = backend_->lastError();
+        log_("save: warning: " + backend_->describe() + " refused a write" +
+             (reason.empty() ? "" : " (" + reason + ")") +
+             "; progress is kept in memory and saved when writing works again");
     }
 }
 

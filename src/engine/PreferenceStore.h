@@ -27,6 +27,8 @@ class PreferenceBackend {
     virtual bool write(const std::string& key, const PreferenceValue& value) = 0;
     // A short description for diagnostics ("memory", the file path).
     virtual std::string describe() const = 0;
+    // Why the last write was refused ("database or disk is full"); empty when it does not know.
+    virtual std::string lastError() const { return {}; }
 };
 
 std::unique_ptr<PreferenceBackend> makeMemoryBackend();

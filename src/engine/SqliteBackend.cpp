@@ -1,20 +1,22 @@
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <fstream>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "engine/PreferenceStore.h"
+#include "engine/SqliteHandles.h"
+#include "engine/SqliteSaveWriter.h"
 
-// The save is one SQLite file in WAL mode with synchronous=NORMAL: a commit is in the OS page
-// cache when write() returns, so killing the game never loses it (only a power cut can), and
-// every write stays one small append instead of a rewrite of the whole save.
+// Opening the save: what the folder holds is judged before anything is written there, and only a
+// file whose content is wrong is ever moved aside.
 
 namespace cs {
 
@@ -22,19 +24,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Kind : int { kIntKind = 0, kFloatKind = 1, kTextKind = 2 };
-
-constexpr int kBusyTimeoutMs = 2000;
 constexpr std::array<const char*, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
 
-struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using sqlite::Connection;
+using sqlite::kFloatKind;
+using sqlite::kIntKind;
+using sqlite::kTextKind;
+using sqlite::prepare;
+using sqlite::queryOne;
+using sqlite::Statement;
 using Values = std::map<std::string, PreferenceValue>;
 
 // What reading a save file found. `Unreadable` is a failure that says nothing about the file
@@ -75,28 +73,7 @@ bool isTransient(int code) {
 Inspection sqliteFailure(sqlite3* db, int code) {
     const auto verdict =
         isTransient(code) ? Inspection::Verdict::Unreadable : Inspection::Verdict::Damaged;
-    return failed(verdict, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
-}
-
-Statement prepare(sqlite3* db, const char* sql, int& code) {
-    sqlite3_stmt* raw = nullptr;
-    code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    return Statement(raw);
-}
-
-// Runs a statement that yields at most one row; `text` receives its first column.
-int queryOne(sqlite3* db, const char* sql, std::string* text = nullptr) {
-    int code = SQLITE_OK;
-    Statement statement = prepare(db, sql, code);
-    if (code != SQLITE_OK) {
-        return code;
-    }
-    code = sqlite3_step(statement.get());
-    if (code == SQLITE_ROW && text != nullptr) {
-        const auto* bytes = sqlite3_column_text(statement.get(), 0);
-        *text = bytes != nullptr ? reinterpret_cast<const char*>(bytes) : "";
-    }
-    return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+    return failed(verdict, sqlite::describeFailure(db, code));
 }
 
 std::string columnText(sqlite3_stmt* statement, int column) {
@@ -129,9 +106,17 @@ std::optional<PreferenceValue> columnValue(sqlite3_stmt* row, std::int64_t kind)
     return std::nullopt;
 }
 
+// Compiled, never run: the game writes a value by updating its key's row, which a table without
+// a unique key (or a view) refuses, so a file holding one could never be saved to.
+constexpr const char* kWriteProbe =
+    "INSERT INTO prefs(key, kind, value) VALUES(NULL, 0, 0) ON CONFLICT(key) DO NOTHING";
+
 Inspection readRows(sqlite3* db, Inspection result) {
     int code = SQLITE_OK;
     Statement rows = prepare(db, "SELECT key, kind, value FROM prefs", code);
+    if (code == SQLITE_OK) {
+        prepare(db, kWriteProbe, code);
+    }
     if (code != SQLITE_OK) {
         return sqliteFailure(db, code);
     }
@@ -162,7 +147,9 @@ Inspection inspect(sqlite3* db) {
         result.verdict = Inspection::Verdict::Newer;
         return result;
     }
-    if ((code = queryOne(db, "PRAGMA quick_check", &text)) != SQLITE_OK) {
+    // The full check, not quick_check: rows out of key order pass the quick one, and a write to
+    // such a table adds a second row for its key that the next start may read instead.
+    if ((code = queryOne(db, "PRAGMA integrity_check", &text)) != SQLITE_OK) {
         return sqliteFailure(db, code);
     }
     if (text != "ok") {
@@ -204,7 +191,7 @@ Inspection inspectFile(const std::string& name, int flags) {
     if (code != SQLITE_OK) {
         return sqliteFailure(db.get(), code);
     }
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_busy_timeout(db.get(), sqlite::kBusyTimeoutMs);
     return inspect(db.get());
 }
 
@@ -217,11 +204,30 @@ fs::path withSuffix(const fs::path& path, const char* suffix) {
     return fs::path(path.string() + suffix);
 }
 
+// True when no WAL file holds commits: none is there, or the one there is empty (a failed
+// open on a full disk leaves an empty one behind).
+bool noWalCommits(const fs::path& file) {
+    std::error_code error;
+    const fs::path wal = withSuffix(file, "-wal");
+    return !pathExists(wal) || (fs::is_regular_file(wal, error) && fs::file_size(wal, error) == 0);
+}
+
+// True when the file's header asks for a newer writer (byte 18 above 2): SQLite then reads the
+// file but refuses every write to it.
+bool headerForbidsWrites(const fs::path& file) {
+    constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    std::array<char, 20> header{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(header.data(), header.size());
+    return in.gcount() == static_cast<std::streamsize>(header.size()) &&
+           std::string_view(header.data(), kMagic.size()) == kMagic &&
+           static_cast<unsigned char>(header[18]) > 2;
+}
+
 // Reads the save without writing anything next to it.
 Inspection inspectReadOnly(const fs::path& file) {
     Inspection result = inspectFile(file.string(), SQLITE_OPEN_READONLY);
-    if (result.verdict == Inspection::Verdict::Unreadable &&
-        !pathExists(withSuffix(file, "-wal"))) {
+    if (result.verdict == Inspection::Verdict::Unreadable && noWalCommits(file)) {
         result = inspectFile(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     }
     return result;
@@ -270,91 +276,6 @@ std::optional<fs::path> moveAside(const fs::path& file, const std::string& tag,
     return target;
 }
 
-class SqliteBackend final : public PreferenceBackend {
-  public:
-    SqliteBackend(Connection db, Statement upsert, Values values, fs::path file)
-        : db_(std::move(db)),
-          upsert_(std::move(upsert)),
-          values_(std::move(values)),
-          file_(std::move(file)) {}
-
-    Values loadAll() override { return values_; }
-
-    bool write(const std::string& key, const PreferenceValue& value) override {
-        sqlite3_stmt* statement = upsert_.get();
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        bindValue(statement, value);
-        const int code = sqlite3_step(statement);
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        return code == SQLITE_DONE;
-    }
-
-    std::string describe() const override { return file_.string(); }
-
-  private:
-    static void bindValue(sqlite3_stmt* statement, const PreferenceValue& value) {
-        if (const auto* number = std::get_if<std::int32_t>(&value)) {
-            sqlite3_bind_int(statement, 2, kIntKind);
-            sqlite3_bind_int(statement, 3, *number);
-        } else if (const auto* real = std::get_if<float>(&value)) {
-            sqlite3_bind_int(statement, 2, kFloatKind);
-            sqlite3_bind_double(statement, 3, static_cast<double>(*real));
-        } else {
-            const auto& text = std::get<std::string>(value);
-            sqlite3_bind_int(statement, 2, kTextKind);
-            sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()),
-                              SQLITE_STATIC);
-        }
-    }
-
-    Connection db_;  // declared first: the statement is finalized before the connection closes
-    Statement upsert_;
-    Values values_;
-    fs::path file_;
-};
-
-constexpr const char* kCreateSchema =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)"
-    " WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
-
-constexpr const char* kUpsert =
-    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"
-    " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-
-// Opens the save for writing; `error` names the problem when it returns null.
-std::unique_ptr<PreferenceBackend> openForWriting(const fs::path& file, Inspection inspection,
-                                                  std::string& error) {
-    sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(file.c_str(), &raw,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
-                               nullptr);
-    Connection db(raw);
-    if (code == SQLITE_OK) {
-        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-        code = queryOne(db.get(), "PRAGMA journal_mode = WAL");
-    }
-    if (code == SQLITE_OK) {
-        code = queryOne(db.get(), "PRAGMA synchronous = NORMAL");
-    }
-    if (code == SQLITE_OK && inspection.version == 0) {
-        code = sqlite3_exec(db.get(), kCreateSchema, nullptr, nullptr, nullptr);
-    }
-    Statement upsert;
-    if (code == SQLITE_OK) {
-        upsert = prepare(db.get(), kUpsert, code);
-    }
-    if (code != SQLITE_OK) {
-        error = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code);
-        return nullptr;
-    }
-    return std::make_unique<SqliteBackend>(std::move(db), std::move(upsert),
-                                           std::move(inspection.values), file);
-}
-
 class SaveOpener {
   public:
     SaveOpener(const fs::path& directory, const LogFn& log)
@@ -388,6 +309,10 @@ class SaveOpener {
         if (result.verdict == Inspection::Verdict::Unreadable) {
             result = inspectFile(file_.string(), SQLITE_OPEN_READWRITE);
         }
+        if (result.verdict == Inspection::Verdict::Good && headerForbidsWrites(file_)) {
+            return failed(Inspection::Verdict::Damaged,
+                          "its header lets SQLite read it but never write to it");
+        }
         return result;
     }
 
@@ -406,10 +331,7 @@ class SaveOpener {
     }
 
     std::unique_ptr<PreferenceBackend> openFresh(Inspection inspection) {
-        Values values = inspection.values;
-        std::string error;
-        auto backend = openForWriting(file_, std::move(inspection), error);
-        return backend ? std::move(backend) : openFailed(error, std::move(values));
+        return openSaveWriter(file_, inspection.version, std::move(inspection.values));
     }
 
     std::unique_ptr<PreferenceBackend> startAfterMovingAside(const std::string& reason) {

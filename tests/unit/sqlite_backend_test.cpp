@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -14,6 +13,7 @@
 
 #include "engine/PreferenceStore.h"
 #include "save_folder.h"
+#include "test_mounts.h"
 
 namespace cs {
 namespace {
@@ -318,23 +318,24 @@ TEST_F(SqliteSaveTest, FolderThatCannotBeCreatedKeepsProgressInMemory) {
 }
 
 TEST_F(SqliteSaveTest, ReadOnlyFolderStartsFromTheSaveAndKeepsNewProgressInMemory) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes to read-only folders";
-    }
     open().setInt("earn", 250);
     const std::string before = readBytes(saveFile());
-    fs::permissions(dir(), fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        std::string why;
+        const auto readOnly = test::makeReadOnly(dir(), why);
+        if (!readOnly) {
+            GTEST_SKIP() << "no read-only folder: " << why;
+        }
+        PreferenceStore store = open();
+        EXPECT_EQ(store.getInt("earn"), 250);
+        store.setInt("earn", 300);
+        store.setInt("Score", 1);
 
-    PreferenceStore store = open();
-    EXPECT_EQ(store.getInt("earn"), 250);
-    store.setInt("earn", 300);
-    store.setInt("Score", 1);
-
-    ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_NE(lines_[0].find("in memory only"), std::string::npos) << lines_[0];
-    EXPECT_EQ(store.getInt("earn"), 300);
-    EXPECT_EQ(readBytes(saveFile()), before);
-
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_[0].find("in memory only"), std::string::npos) << lines_[0];
+        EXPECT_EQ(store.getInt("earn"), 300);
+        EXPECT_EQ(readBytes(saveFile()), before);
+    }
     lines_.clear();
     fs::permissions(dir(), fs::perms::owner_all);
     EXPECT_EQ(open().getInt("earn"), 250) << "the save was left as it was";
