@@ -5,7 +5,7 @@
 namespace cs {
 
 // Writes every car's stock tuning, prices, range texts, purchase counts and bar fills the first
-// time the game runs ("speed0" marks that it has).
+// time the game runs: each of those keys that the save does not hold yet.
 class UpgardePrefrenceSetter : public Behaviour<UpgardePrefrenceSetter> {
   public:
     using Behaviour::Behaviour;
