@@ -73,6 +73,10 @@ void Booster::press() {
         engine().time().setTimeScale(1);
         store.WriteInt(keys::TutStates, 8);
     }
+    // The button can be pressed in the frame it appears, before its Start found the car.
+    if (!playerCar) {
+        playerCar = engine().scenes().findWithTag("Player");
+    }
     const int n = carIndex();
     VehicleController* car = controllerOf(playerCar);
     if (n >= 0 && n < keys::kCarCount && car != nullptr) {

@@ -24,12 +24,12 @@ constexpr float kChaseDistance = 6.0f;
 // chasing it and the HUD's nitro button with its bar and the bar's backing.
 class NitroRun {
   public:
-    explicit NitroRun(const std::string& sceneName) {
+    // Two frames build the scene and start its components; one frame leaves them unstarted.
+    explicit NitroRun(const std::string& sceneName, int framesBeforeUse = 2) {
         storeTuning();
         engine.scenes().registerScene(sceneName, [this](Scene& scene) { build(scene); });
         engine.scenes().LoadScene(sceneName);
-        engine.step();
-        engine.step();
+        frames(framesBeforeUse);
     }
 
     void frames(int count) {
@@ -97,6 +97,12 @@ TEST(BoosterTest, HoldingRunsTheCarOnItsNitroTuning) {
         run.booster->switchMethodeUp();
         EXPECT_TRUE(run.onStoredTuning());
     }
+}
+
+TEST(BoosterTest, APressInTheFrameTheButtonAppearsBoostsAtOnce) {
+    NitroRun run("Level", 1);
+    run.booster->press();
+    EXPECT_TRUE(run.boosted());
 }
 
 TEST(BoosterTest, TheBarDrainsWhileHeldOnlyOutsideFreeMode) {
