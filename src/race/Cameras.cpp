@@ -120,6 +120,7 @@ Routine SceneCameraRotator::countdown() {
 
 void SceneCameraRotator::handOver() {
     setActive(canvas, true);
+    setActive(introCamera, false);
     setDrivingCamera(true);
     if (ProgressStore(engine()).ReadInt(keys::TutStates) == 6) {
         if (GamePlayController* race = GamePlayController::instance(engine());

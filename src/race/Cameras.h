@@ -77,6 +77,7 @@ class SceneCameraRotator : public Behaviour<SceneCameraRotator> {
     Ref<GameObject> _sprite;
     Ref<GameObject> zeph_camera;
     Ref<GameObject> canvas;
+    Ref<GameObject> introCamera;  // shows the level until the driving camera takes over
     bool isFade = true;
 
     void Start() override;

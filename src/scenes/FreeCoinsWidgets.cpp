@@ -12,11 +12,15 @@ namespace {
 template <class Offer>
 Offer& addOffer(GameObject& panel, int number, const char* button, const char* label,
                 void (Offer::*watch)()) {
-    const float x = -600.0f + 400.0f * static_cast<float>(number - 1);
+    // Four across, inside the panel's 1400 width.
+    const float x = -510.0f + 340.0f * static_cast<float>(number - 1);
     GameObject& holder = panel.createChild("FreeCash" + std::to_string(number));
     Offer& offer = holder.AddComponent<Offer>();
-    addButton(holder, button, label, at(x, -100, 320, 120), [&offer, watch] { (offer.*watch)(); });
-    offer.AdsText = &addText(holder, "AdsText" + std::to_string(number), "0", at(x, 60, 200, 60));
+    addButton(holder, button, label, at(x, -100, 310, 120), [&offer, watch] { (offer.*watch)(); });
+    Text& watched =
+        addText(holder, "AdsLabel" + std::to_string(number), "Videos watched", at(x, 110, 300, 44));
+    watched.color = Color{1.0f, 0.82f, 0.3f, 1.0f};
+    offer.AdsText = &addText(holder, "AdsText" + std::to_string(number), "0", at(x, 50, 200, 60));
     return offer;
 }
 

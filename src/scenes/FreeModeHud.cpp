@@ -26,8 +26,9 @@ GameObject& buildDrivingControls(GameObject& canvas) {
     addPedal(racer, touch, "brake", "Brake", at(580, -400, 180, 180), &CarTouchInput::brakeHeld);
     addPedal(racer, touch, "left", "<", at(-820, -400, 180, 180), &CarTouchInput::leftHeld);
     addPedal(racer, touch, "right", ">", at(-600, -400, 180, 180), &CarTouchInput::rightHeld);
-    // Above the arrow buttons, clear of them.
-    Slider& wheel = addSlider(racer, "SteeringWheel", at(-710, -250, 400, 70));
+    // The wheel: a strip along the bottom between the arrows and the pedals, its knob
+    // dragged left and right under the thumb.
+    Slider& wheel = addSlider(racer, "SteeringWheel", at(0, -440, 640, 90));
     wheel.minValue = -1;
     wheel.maxValue = 1;
     wheel.onValueChanged.add([&touch](float value) { touch.wheel = value; });

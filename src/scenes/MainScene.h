@@ -36,13 +36,23 @@ inline Button& addMenuButton(GameObject& parent, MainMenuController& menu, std::
     return button;
 }
 
+// One total along the top of a view: a dim backing, its name and its number.
+inline Ref<Text> addTotal(GameObject& view, const std::string& name, const char* label, float x) {
+    Image& backing = view.createChild(name + "Backing").AddComponent<Image>();
+    backing.rect = at(x, 480, 400, 70);
+    backing.color = Color{0.08f, 0.1f, 0.16f, 0.6f};
+    Text& title = addText(view, name + "Label", label, at(x - 95, 480, 170, 44));
+    title.color = Color{1.0f, 0.82f, 0.3f, 1.0f};
+    return &addText(view, name, "0", at(x + 85, 480, 200, 60));
+}
+
 // Coins, score and stars along the top of a view.
 inline void addTotals(GameObject& view, Ref<Text>& coins, Ref<Text>& score, Ref<Text>& stars,
                       const std::string& coinsName, const std::string& scoreName,
                       const std::string& starsName) {
-    coins = &addText(view, coinsName, "0", at(-500, 480, 300, 60));
-    score = &addText(view, scoreName, "0", at(0, 480, 300, 60));
-    stars = &addText(view, starsName, "0", at(500, 480, 300, 60));
+    coins = addTotal(view, coinsName, "Coins", -500);
+    score = addTotal(view, scoreName, "Score", 0);
+    stars = addTotal(view, starsName, "Stars", 500);
 }
 
 inline GameObject& addHiddenPanel(GameObject& parent, std::string name, WidgetRect rect) {

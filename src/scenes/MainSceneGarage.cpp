@@ -28,26 +28,28 @@ Image& addBar(GameObject& parent, const std::string& name, float y) {
     Image& bar = parent.createChild(name).AddComponent<Image>();
     bar.sprite = "stat-bar";
     bar.fillMethod = ImageFill::Horizontal;
-    bar.rect = at(-620, y, 360, 30);
+    bar.rect = at(-560, y, 360, 30);
     return bar;
 }
 
-// Car `car`'s button in the strip with its highlight frame, price and, for star-gated cars,
-// star label.
+// Car `car`'s button in the strip with its highlight, price below it and, for star-gated cars,
+// star label above it; those sit on the button, so their places are from its centre.
 void buildStripButton(GameObject& strip, MainMenuController& menu, int car) {
     const float x = stripX(car);
     Button& button = addButton(strip, "Car" + std::to_string(car), kNames[car],
                                at(x, -420, 160, 110), [&menu, car] { menu.right(car); });
     GameObject& slot = button.gameObject();
-    menu.highlighter.emplace_back(&addHiddenImage(slot, "highlighter" + std::to_string(car),
-                                                  "highlight", at(x, -420, 176, 126))
-                                       .gameObject());
+    Image& highlight =
+        addHiddenImage(slot, "highlighter" + std::to_string(car), "highlight", at(0, 0, 176, 126));
+    highlight.color = Color{1.0f, 0.95f, 0.55f, 0.35f};  // a glow that leaves the name to read
+    menu.highlighter.emplace_back(&highlight.gameObject());
     menu.price.emplace_back(&addText(slot, "price" + std::to_string(car),
-                                     std::string(kCarPriceLabels[car]), at(x, -490, 160, 40)));
+                                     std::string(kCarPriceLabels[car]), at(0, -80, 170, 40)));
     if (const std::optional<int> label = starLabelIndex(car)) {
-        menu.CarStars.emplace_back(&addText(slot, "CarStars" + std::to_string(*label),
-                                            std::to_string(*starRequirement(car)),
-                                            at(x, -350, 160, 40)));
+        Text& stars = addText(slot, "CarStars" + std::to_string(*label),
+                              std::to_string(*starRequirement(car)), at(0, 80, 160, 40));
+        stars.color = Color{1.0f, 0.82f, 0.3f, 1.0f};  // the stars it takes, in star gold
+        menu.CarStars.emplace_back(&stars);
     }
 }
 
@@ -66,7 +68,10 @@ void buildForward(GameObject& controls, MainMenuController& menu) {
     menu.priceText = &shown;
     GameObject& stars =
         addHiddenImage(controls, "CarStar", "star-frame", at(800, 60, 260, 80)).gameObject();
-    menu.CarStarText = &addText(stars, "CarStarText", "", at(800, 60, 200, 60));
+    Image& icon = stars.createChild("CarStarIcon").AddComponent<Image>();
+    icon.sprite = "star";
+    icon.rect = at(-80, 0, 50, 50);
+    menu.CarStarText = &addText(stars, "CarStarText", "", at(25, 0, 160, 60));
     menu.CarStar = &stars;
     menu._lock = &addHiddenImage(controls, "_lock", "lock", at(0, 0, 200, 200)).gameObject();
 }
@@ -76,6 +81,11 @@ void buildCarStats(GameObject& view, MainMenuController& menu) {
     GameObject& display = view.createChild("property");
     display.SetActive(false);
     menu.property = &display;
+    constexpr std::array<const char*, 4> kStatNames{"Speed", "Nitro", "Accel", "Steering"};
+    for (std::size_t i = 0; i < kStatNames.size(); ++i) {
+        const float y = 150.0f - 50.0f * static_cast<float>(i);
+        addText(display, std::string(kStatNames[i]) + "Name", kStatNames[i], at(-840, y, 180, 40));
+    }
     for (int car = 0; car < 10; ++car) {
         const std::string n = std::to_string(car);
         GameObject& panel = display.createChild("properties" + n);
@@ -85,7 +95,8 @@ void buildCarStats(GameObject& view, MainMenuController& menu) {
         menu.accelProperty.emplace_back(&addBar(panel, "accelProperty" + n, 50));
         menu.strProperty.emplace_back(&addBar(panel, "strProperty" + n, 0));
         menu.properties.emplace_back(&panel);
-        Text& name = addText(view, "CarsNames" + n, kNames[car], at(0, 330, 500, 80));
+        // Above the upgrade panel, which covers the middle of the screen.
+        Text& name = addText(view, "CarsNames" + n, kNames[car], at(0, 410, 500, 70));
         name.gameObject().SetActive(false);
         menu.CarsNames.emplace_back(&name.gameObject());
     }

@@ -13,6 +13,16 @@ namespace {
 
 constexpr int kPipCount = 5;  // levels 0 to 4
 
+// The panel is a band across the top half, leaving the car below it to see while it is
+// painted; places inside it are from its centre.
+constexpr WidgetRect kFrame{{0.5f, 0.5f}, {0, 140}, {1880, 460}};
+constexpr float kTopRowY = 175;
+// Columns of a stat row.
+constexpr float kLabelX = -660;
+constexpr float kRangeX = -260;
+constexpr float kPriceX = 160;
+constexpr float kButtonX = 520;
+
 struct StatRowLayout {
     Stat stat;
     const char* label;
@@ -20,10 +30,10 @@ struct StatRowLayout {
     float y;
 };
 constexpr std::array<StatRowLayout, 4> kRows{{
-    {Stat::Speed, "Top speed", "speed", 240},
-    {Stat::Nitro, "Nitro", "nitro", 120},
-    {Stat::Accel, "Acceleration", "accel", 0},
-    {Stat::Steering, "Steering", "steering", -120},
+    {Stat::Speed, "Top speed", "speed", 110},
+    {Stat::Nitro, "Nitro", "nitro", 20},
+    {Stat::Accel, "Acceleration", "accel", -70},
+    {Stat::Steering, "Steering", "steering", -160},
 }};
 
 using PipClick = void (UpgradeLevelInc::*)(int);
@@ -56,7 +66,7 @@ constexpr std::array<StatWiring, 4> kWiring{{
 void addStatButton(GameObject& row, MainSceneParts parts, const StatRowLayout& layout, int car) {
     const StatWiring& wiring = kWiring[static_cast<std::size_t>(layout.stat)];
     Button& buy = addButton(row, std::string(statKeys(layout.stat).button), "Upgrade",
-                            at(560, layout.y, 200, 80));
+                            at(kButtonX, layout.y - 10, 220, 80));
     UpgradeLevelInc& pips = parts.pips;
     Upgrader& upgrader = parts.upgrader;
     const GameObject* object = &buy.gameObject();
@@ -68,21 +78,21 @@ void buildStatRow(GameObject& panel, MainSceneParts parts, const StatRowLayout& 
     const StatWiring& wiring = kWiring[static_cast<std::size_t>(layout.stat)];
     const std::string n = std::to_string(car);
     const std::string stem = layout.arrays;
-    addText(panel, stem + "Label", layout.label, at(-560, layout.y, 300, 60));
+    addText(panel, stem + "Label", layout.label, at(kLabelX, layout.y - 10, 320, 60));
     (parts.menu.*wiring.texts)
-        .emplace_back(&addText(panel, stem + "Text" + n, "", at(-160, layout.y, 260, 60)));
+        .emplace_back(&addText(panel, stem + "Text" + n, "", at(kRangeX, layout.y, 300, 56)));
     (parts.menu.*wiring.prices)
-        .emplace_back(&addText(panel, stem + "CoinsText" + n, "", at(300, layout.y, 200, 60)));
+        .emplace_back(&addText(panel, stem + "CoinsText" + n, "", at(kPriceX, layout.y, 200, 56)));
     Image& bar = panel.createChild(wiring.barStem + n).AddComponent<Image>();
     bar.fillMethod = ImageFill::Horizontal;
-    bar.rect = at(-160, layout.y - 40, 360, 20);
+    bar.rect = at(kRangeX, layout.y - 40, 340, 20);
     (parts.upgrader.*wiring.bars).emplace_back(&bar);
     std::vector<Ref<GameObject>>& pipRow = (parts.pips.*wiring.pips)[static_cast<std::size_t>(car)];
     for (int level = 0; level < kPipCount; ++level) {
         Image& pip =
             panel.createChild(wiring.pipStem + n + std::to_string(level)).AddComponent<Image>();
         pip.sprite = "pips" + std::to_string(level);
-        pip.rect = at(120, layout.y - 40, 120, 24);
+        pip.rect = at(kPriceX, layout.y - 40, 120, 24);
         pip.gameObject().SetActive(false);
         pipRow.emplace_back(&pip.gameObject());
     }
@@ -102,7 +112,9 @@ void addNotice(GameObject& parent, Ref<GameObject>& field, const char* name, con
 
 void buildUpgradeView(GameObject& carBg, MainSceneParts parts) {
     MainMenuController& menu = parts.menu;
-    GameObject& frame = addHiddenPanel(carBg, "upgradeParent", at(0, 0, 1600, 800));
+    GameObject& frame = addHiddenPanel(carBg, "upgradeParent", kFrame);
+    // Solid, so the garage's own stat bars behind it do not show through.
+    frame.GetComponent<Image>()->color.a = 1.0f;
     GameObject& panels = frame.createChild("upgradeParentPanel");
     panels.SetActive(false);
     for (int car = 0; car < 10; ++car) {
@@ -117,11 +129,12 @@ void buildUpgradeView(GameObject& carBg, MainSceneParts parts) {
         menu.colorPickerList.emplace_back(&addPaintPicker(panels, car, body));
     }
     GameObject& back =
-        addMenuButton(frame, menu, "ExitUpgradePanel", "Back", at(-700, 340, 180, 80)).gameObject();
+        addMenuButton(frame, menu, "ExitUpgradePanel", "Back", at(-790, kTopRowY, 180, 70))
+            .gameObject();
     back.SetActive(false);
     menu.ExitUpgradePanel = &back;
     GameObject& done =
-        addMenuButton(frame, menu, "UpgradeExit", "Done", at(700, 340, 180, 80)).gameObject();
+        addMenuButton(frame, menu, "UpgradeExit", "Done", at(790, kTopRowY, 180, 70)).gameObject();
     done.SetActive(false);
     menu.ExitUpgradeMain = &done;
     menu.upgradeParent = &frame;

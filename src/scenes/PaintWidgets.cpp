@@ -11,13 +11,17 @@ namespace cs {
 
 namespace {
 
-constexpr float kPickerX = 640.0f;
-constexpr float kPickerY = 80.0f;
-constexpr float kPickerSize = 420.0f;
+// Beside the car, below the upgrade panel; from the centre of the panel the picker lies in.
+constexpr float kPickerX = 700.0f;
+constexpr float kPickerY = -420.0f;
+constexpr float kPickerSize = 300.0f;
 constexpr float kButtonWidth = 200.0f;
+// The hex field and section buttons sit on the picker, so their places are from its centre:
+// the field under it, the buttons to its left.
+constexpr float kFieldY = -kPickerSize / 2 - 50;
 
 void addHexField(GameObject& picker, ColorPicker& control) {
-    TextField& field = addTextField(picker, "hexInputField", at(kPickerX, -180, 320, 70));
+    TextField& field = addTextField(picker, "hexInputField", at(0, kFieldY, 300, 60));
     HexColorField& hex = field.gameObject().AddComponent<HexColorField>();
     hex.ColorPicker = &control;
     hex.displayAlpha = false;
@@ -28,12 +32,12 @@ void addSectionButtons(GameObject& picker, ColorPickerTester& tester,
     if (sections.size() < 2) {
         return;
     }
-    const float left = kPickerX - kButtonWidth * static_cast<float>(sections.size() - 1) / 2;
+    constexpr float kButtonX = -kPickerSize / 2 - kButtonWidth / 2 - 20;
     Ref<ColorPickerTester> target(&tester);
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        const float x = left + kButtonWidth * static_cast<float>(i);
+        const float y = kPickerSize / 2 - 35 - 80 * static_cast<float>(i);
         const int n = static_cast<int>(i);
-        addButton(picker, sections[i].button, sections[i].button, at(x, -270, 180, 70),
+        addButton(picker, sections[i].button, sections[i].button, at(kButtonX, y, kButtonWidth, 70),
                   [target, n] {
                       if (target) {
                           target->ColorSectionNumber(n);

@@ -4,6 +4,7 @@
 #include "race/Cameras.h"
 #include "race/FastMotionBlur.h"
 #include "race/GamePlayController.h"
+#include "race/IntroOrbit.h"
 #include "scenes/RaceScene.h"
 
 namespace cs {
@@ -12,6 +13,20 @@ namespace {
 
 constexpr float kIntroSeconds = 3.0f;  // whole seconds: the countdown hands over at exactly 0
 constexpr float kBlurDistance = 0.6f;
+// The intro camera's arm from the spawn point: high and behind, looking down at the start.
+constexpr Vec3 kIntroArm{0.0f, 22.0f, -34.0f};
+constexpr float kIntroPitchDegrees = 30.0f;
+
+// A pivot on the spawn point turning slowly, its camera on the arm.
+GameObject& addIntroCamera(GameObject& intro) {
+    GameObject& pivot = intro.createChild("IntroPivot");
+    pivot.AddComponent<IntroOrbit>();
+    GameObject& eye = pivot.createChild("IntroCamera");
+    eye.transform().setLocalPosition(kIntroArm);
+    eye.transform().setLocalRotation(Quat::euler(kIntroPitchDegrees, 0, 0));
+    eye.AddComponent<Camera>();
+    return eye;
+}
 
 }  // namespace
 
@@ -39,6 +54,7 @@ void buildRaceCameras(Scene& scene, GamePlayController& race) {
     GameObject& sprite = intro.createChild("IntroSprite");
     sprite.AddComponent<MeshRenderer>().mesh = "sprite";
     rotator._sprite = &sprite;
+    rotator.introCamera = &addIntroCamera(intro);
 }
 
 }  // namespace cs

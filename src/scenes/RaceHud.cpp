@@ -26,8 +26,9 @@ void buildDrivingControls(GameObject& canvas, Booster& booster) {
     addPedal(racer, touch, "brake", "Brake", at(580, -400, 180, 180), &CarTouchInput::brakeHeld);
     addPedal(racer, touch, "left", "<", at(-820, -400, 180, 180), &CarTouchInput::leftHeld);
     addPedal(racer, touch, "right", ">", at(-600, -400, 180, 180), &CarTouchInput::rightHeld);
-    // Above the arrow buttons, clear of them.
-    Slider& wheel = addSlider(racer, "SteeringWheel", at(-710, -250, 400, 70));
+    // The wheel: a strip along the bottom between the arrows and the pedals, its knob
+    // dragged left and right under the thumb.
+    Slider& wheel = addSlider(racer, "SteeringWheel", at(0, -440, 640, 90));
     wheel.minValue = -1;
     wheel.maxValue = 1;
     wheel.onValueChanged.add([&touch](float value) { touch.wheel = value; });
@@ -58,7 +59,12 @@ void buildRaceHud(Scene& scene, GamePlayController& race) {
     GameObject& canvas = scene.createObject("Canvas");
     canvas.setTag("ZephCanvas");
     race.levelNumber = &addText(canvas, "levelNumber", "", at(0, 480, 400, 60));
-    race.levelCoins = &addText(canvas, "levelCoins", "0", at(-800, 480, 200, 60));
+    Image& backing = canvas.createChild("levelCoinsBacking").AddComponent<Image>();
+    backing.rect = at(-770, 480, 360, 70);
+    backing.color = Color{0.08f, 0.1f, 0.16f, 0.6f};
+    Text& coinsLabel = addText(canvas, "levelCoinsLabel", "Coins", at(-840, 480, 150, 44));
+    coinsLabel.color = Color{1.0f, 0.82f, 0.3f, 1.0f};
+    race.levelCoins = &addText(canvas, "levelCoins", "0", at(-700, 480, 160, 60));
     addDispatched(canvas, race, "Paus", "II", at(880, 470, 110, 110));
     race.tildaybtn =
         &addDispatched(canvas, race, "Tilday", "Tilt", at(-880, 200, 140, 90)).gameObject();

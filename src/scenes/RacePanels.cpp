@@ -15,6 +15,17 @@ GameObject& addHiddenPanel(GameObject& canvas, std::string name, WidgetRect rect
     return panel;
 }
 
+// The name beside a number, in gold.
+void addLabel(GameObject& parent, std::string name, std::string line, WidgetRect rect) {
+    addText(parent, std::move(name), std::move(line), rect).color = Color{1.0f, 0.82f, 0.3f, 1.0f};
+}
+
+// A total in the top bar: its name, then its number.
+Text& addBarTotal(GameObject& bar, const std::string& name, const char* label, float x) {
+    addLabel(bar, name + "Label", label, at(x - 95, 0, 170, 44));
+    return addText(bar, name, "0", at(x + 85, 0, 200, 60));
+}
+
 void buildCompletePanel(GameObject& canvas, GamePlayController& race) {
     GameObject& panel = addHiddenPanel(canvas, "completePanel", at(0, 0, 1100, 800));
     addText(panel, "Title", "LEVEL COMPLETE", at(0, 330, 700, 80));
@@ -27,8 +38,10 @@ void buildCompletePanel(GameObject& canvas, GamePlayController& race) {
         starImage.gameObject().SetActive(false);
         race.starsprite.emplace_back(&starImage.gameObject());
     }
-    race.coinsText = &addText(panel, "coinsText", "0", at(-200, 20, 300, 60));
-    race.scoreText = &addText(panel, "scoreText", "0", at(200, 20, 300, 60));
+    addLabel(panel, "coinsLabel", "Coins", at(-360, 20, 160, 44));
+    race.coinsText = &addText(panel, "coinsText", "0", at(-180, 20, 220, 60));
+    addLabel(panel, "scoreLabel", "Score", at(180, 20, 160, 44));
+    race.scoreText = &addText(panel, "scoreText", "0", at(340, 20, 200, 60));
     GameObject& claims = panel.createChild("hideClaimButton");
     race.cliamText.emplace_back(&addText(claims, "cliamText0", "", at(-220, -120, 300, 60)));
     race.cliamText.emplace_back(&addText(claims, "cliamText1", "", at(220, -120, 300, 60)));
@@ -88,9 +101,11 @@ void buildPrompts(GameObject& canvas, GamePlayController& race) {
 void buildBars(GameObject& canvas, GamePlayController& race) {
     GameObject& bar =
         addHiddenPanel(canvas, "upperBar", WidgetRect{{0.5f, 1.0f}, {0, -50}, {1920, 100}});
-    race.totalScorShow = &addText(bar, "totalScorShow", "0", at(-500, 0, 300, 60));
-    race.totalCoinsShow = &addText(bar, "totalCoinsShow", "0", at(0, 0, 300, 60));
-    race.StarText = &addText(bar, "StarText", "0", at(500, 0, 300, 60));
+    race.totalScorShow = &addBarTotal(bar, "totalScorShow", "Score", -500);
+    race.totalCoinsShow = &addBarTotal(bar, "totalCoinsShow", "Coins", 0);
+    race.StarText = &addBarTotal(bar, "StarText", "Stars", 500);
+    // Solid: the race's own counters under it would show through.
+    bar.GetComponent<Image>()->color.a = 1.0f;
     race.upperBar = &bar;
 
     GameObject& loading = addHiddenPanel(canvas, "loading", at(0, 0, 1920, 1080));
