@@ -4,42 +4,15 @@
 // splash's timed waits (game_s) cost only the frames they span, not their seconds.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <system_error>
 
 #include "app/host/GameSession.h"
 #include "engine/Widgets.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr long long kMaxFrames = 60 * 30;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = fs::temp_directory_path() / "carstunts-boot-XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 bool menuPressable(cs::Engine& engine) {
     if (engine.scenes().activeSceneName() != "Main") {
@@ -68,7 +41,7 @@ void BM_BootToMenu(benchmark::State& state, bool memorySave) {
     double gameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto folder = std::make_unique<TempFolder>();
+        auto folder = std::make_unique<cs::test::TempFolder>("carstunts-boot");
         state.ResumeTiming();
         {
             cs::SessionOptions options;

@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,33 +13,13 @@
 #include <vector>
 
 #include "engine/PreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kKeys = 300;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = fs::temp_directory_path() / "carstunts-bench-XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 std::vector<std::string> makeKeys() {
     std::vector<std::string> keys;
@@ -90,7 +69,7 @@ class RewriteFileStore {
 };
 
 void BM_SqliteStoreWrite(benchmark::State& state) {
-    TempFolder folder;
+    cs::test::TempFolder folder("carstunts-bench");
     cs::PreferenceStore store(cs::openSqliteBackend(folder.path(), {}), {});
     const auto keys = makeKeys();
     for (int i = 0; i < kKeys; ++i) {
@@ -108,7 +87,7 @@ void BM_SqliteStoreWrite(benchmark::State& state) {
 }
 
 void BM_RewriteWholeFile(benchmark::State& state, bool sync) {
-    TempFolder folder;
+    cs::test::TempFolder folder("carstunts-bench");
     RewriteFileStore store(folder.path(), sync);
     const auto keys = makeKeys();
     bool ok = true;

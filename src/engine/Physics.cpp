@@ -82,7 +82,7 @@ struct PhysicsWorld::Impl {
 
     ~Impl() { clearWorld(); }
     void clearWorld();
-    void rebuild(Vec3 gravity);
+    void rebuild(Vec3 worldGravity);
     void addStatic(Collider& collider);
     void addBody(Rigidbody& rigidbody);
     void syncIn();
@@ -183,9 +183,9 @@ void PhysicsWorld::Impl::addBody(Rigidbody& rigidbody) {
     bodies.push_back(std::move(body));
 }
 
-void PhysicsWorld::Impl::rebuild(Vec3 gravity) {
+void PhysicsWorld::Impl::rebuild(Vec3 worldGravity) {
     clearWorld();
-    world.setGravity(toBullet(gravity));
+    world.setGravity(toBullet(worldGravity));
     std::erase_if(rigidbodies, [](const Ref<Rigidbody>& r) { return !r; });
     std::erase_if(colliders, [](const Ref<Collider>& c) { return !c; });
     for (const auto& rigidbody : rigidbodies) {

@@ -11,8 +11,9 @@
 #include <random>
 #include <string>
 
+#include "reliability/SaveFiles.h"
 #include "reliability/game_process.h"
-#include "unit/save_folder.h"
+#include "support/TempFolder.h"
 #include "unit/test_mounts.h"
 
 namespace cs::reliability {
@@ -52,7 +53,7 @@ class SaveFolderTest : public ::testing::Test {
     }
 
   protected:
-    test::SaveFolder folder_;
+    test::TempFolder folder_;
 };
 
 // A save the game must not trust, and the name it is kept under.

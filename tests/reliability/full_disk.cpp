@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "reliability/SaveFiles.h"
 #include "reliability/game_process.h"
-#include "unit/save_folder.h"
+#include "support/TempFolder.h"
 #include "unit/test_mounts.h"
 
 namespace cs::reliability {
@@ -144,8 +145,8 @@ class FullDiskTest : public ::testing::Test {
         }
     }
 
-    test::SaveFolder folder_;
-    test::SaveFolder scripts_;  // outside the small disk
+    test::TempFolder folder_;
+    test::TempFolder scripts_;  // outside the small disk
     std::optional<test::TestMount> disk_;
     Values lastGood_;
 };

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -12,6 +11,9 @@
 #include <cerrno>
 #include <climits>
 #include <system_error>
+
+#include "engine/PreferenceStore.h"
+#include "reliability/ChildProcess.h"
 
 namespace cs::reliability {
 
@@ -135,9 +137,7 @@ GameRun playScript(const std::string& script, const fs::path& save, const PauseH
     }
     takeLines(pending, run.lines);
     ::close(terminal.master);
-    int status = 0;
-    while (::waitpid(game, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = waitForChild(game);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
@@ -158,40 +158,6 @@ std::string joined(const std::vector<std::string>& lines) {
         text += line + "\n";
     }
     return text;
-}
-
-std::map<std::string, PreferenceValue> readSave(const fs::path& dir,
-                                                std::vector<std::string>& lines) {
-    const LogFn log = [&lines](std::string line) { lines.push_back(std::move(line)); };
-    return PreferenceStore(openSqliteBackend(dir, log), log).all();
-}
-
-std::string integrityCheck(const fs::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    std::string result = "cannot open " + file.string();
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK) {
-        result = sqlite3_step(statement) == SQLITE_ROW
-                     ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
-                     : sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return result;
-}
-
-bool copySave(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::remove_all(to, error);
-    fs::create_directories(to, error);
-    for (const std::string suffix : {"", "-wal"}) {
-        const fs::path file = from / (std::string(kSaveFileName) + suffix);
-        if (!error && fs::exists(file)) {
-            fs::copy_file(file, to / file.filename(), error);
-        }
-    }
-    return !error;
 }
 
 std::vector<std::string> strangers(const fs::path& dir) {

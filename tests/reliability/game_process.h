@@ -4,11 +4,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
-
-#include "engine/PreferenceStore.h"
 
 namespace cs::reliability {
 
@@ -36,13 +33,6 @@ std::vector<std::string> saveLines(const GameRun& run);
 // Everything printed, one line each, for failure messages.
 std::string joined(const std::vector<std::string>& lines);
 
-// Opens the save in `dir` as the game does; what opening it logged lands in `lines`.
-std::map<std::string, PreferenceValue> readSave(const fs::path& dir,
-                                                std::vector<std::string>& lines);
-// "ok", or what SQLite's integrity check found.
-std::string integrityCheck(const fs::path& file);
-// Copies the save file and its log as they are now, so checking them does not change them.
-bool copySave(const fs::path& from, const fs::path& to);
 // The names in `dir` other than the save file, leaving out journal companions ("-wal").
 std::vector<std::string> strangers(const fs::path& dir);
 

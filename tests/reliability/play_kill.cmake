@@ -6,7 +6,7 @@ add_executable(play_kill_test
   ${CMAKE_CURRENT_SOURCE_DIR}/play_kill.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/play_kill_game.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/play_kill_save.cpp)
-target_link_libraries(play_kill_test PRIVATE carstunts_core carstunts_warnings)
+target_link_libraries(play_kill_test PRIVATE carstunts_reliability_support carstunts_warnings)
 target_compile_definitions(play_kill_test PRIVATE
   CARSTUNTS_EXE="$<TARGET_FILE:carstunts>"
   CARSTUNTS_GAME_CONFIG="${CMAKE_SOURCE_DIR}/config/game.json"

@@ -13,8 +13,6 @@
 // and half of those are killed among the first start's own writes. --game runs another build of
 // the game (say a sanitizer one) in place of the one built next to the harness.
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,13 +25,16 @@
 #include <system_error>
 #include <vector>
 
+#include "SaveFiles.h"
 #include "play_kill_game.h"
 #include "play_kill_save.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace cs::playkill;
+using cs::reliability::copySave;
 
 constexpr std::string_view kPartMarker = "# -- part";
 constexpr int kFreshOneIn = 10;
@@ -207,14 +208,6 @@ long millisecondsSince(std::chrono::steady_clock::time_point start) {
                                  .count());
 }
 
-std::optional<fs::path> makeRunFolder() {
-    std::string pattern = fs::temp_directory_path() / "carstunts-play-kill-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        return std::nullopt;
-    }
-    return fs::path(pattern);
-}
-
 void printTotals(const Harness& h, long scriptMs, long wallMs) {
     const Totals& t = h.totals;
     std::printf(
@@ -247,7 +240,7 @@ void killRounds(Harness& h, long scriptMs) {
 }
 
 int runHarness(const Options& options) {
-    const auto folder = makeRunFolder();
+    const auto folder = cs::test::makeTempFolder("carstunts-play-kill");
     if (!folder) {
         std::fprintf(stderr, "cannot create a temp folder\n");
         return 1;

@@ -1,34 +1,15 @@
 #include "play_kill_save.h"
 
-#include <sqlite3.h>
-
 #include <sstream>
-#include <system_error>
 
+#include "SaveFiles.h"
 #include "engine/PreferenceStore.h"
 
 namespace cs::playkill {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string integrityCheck(const fs::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK) {
-        result = sqlite3_step(statement) == SQLITE_ROW
-                     ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
-                     : sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return result;
-}
-
-}  // namespace
+using reliability::copySave;
+using reliability::integrityCheck;
 
 std::vector<SaveWrite> reportedWrites(const std::string& output) {
     std::vector<SaveWrite> writes;
@@ -50,19 +31,6 @@ void apply(const std::vector<SaveWrite>& writes, SaveState& state) {
     for (const SaveWrite& write : writes) {
         state[write.key] = write.value;
     }
-}
-
-bool copySave(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::remove_all(to, error);
-    fs::create_directories(to, error);
-    for (const std::string suffix : {"", "-wal"}) {
-        const fs::path file = from / (std::string(kSaveFileName) + suffix);
-        if (!error && fs::exists(file)) {
-            fs::copy_file(file, to / file.filename(), error);
-        }
-    }
-    return !error;
 }
 
 SaveReading readSaveAsLeft(const fs::path& save, const fs::path& scratch) {

@@ -22,10 +22,6 @@ std::vector<SaveWrite> reportedWrites(const std::string& output);
 
 void apply(const std::vector<SaveWrite>& writes, SaveState& state);
 
-// Copies the save folder's file and WAL as a kill left them; false when that failed. A missing
-// save copies as an empty folder.
-bool copySave(const std::filesystem::path& from, const std::filesystem::path& to);
-
 struct SaveReading {
     bool exists = false;
     SaveState state;

@@ -2,6 +2,7 @@
 # ctest run plays 200 races (100 under the sanitizers, which run it four times slower); the
 # full run is `soak_test --races 10000` on a Release build.
 add_executable(soak_test ${CMAKE_CURRENT_SOURCE_DIR}/soak.cpp)
+target_include_directories(soak_test PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(soak_test PRIVATE carstunts_core carstunts_warnings)
 if(CARSTUNTS_SANITIZE)
   set(soak_races 100)

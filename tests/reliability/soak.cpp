@@ -28,6 +28,7 @@
 #include "app/host/ScriptRunner.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Transcript.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -80,27 +81,6 @@ bool parseOptions(int argc, char** argv, Options& options) {
     }
     return true;
 }
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = fs::temp_directory_path() / "carstunts-soak-XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 long long residentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -203,7 +183,7 @@ int verdict(const Sample& warm, const Sample& end) {
 }
 
 int soak(const Options& options) {
-    TempFolder folder;
+    cs::test::TempFolder folder("carstunts-soak");
     cs::SessionOptions sessionOptions;
     sessionOptions.saveDirectory = folder.path();
     cs::GameSession session(std::move(sessionOptions));

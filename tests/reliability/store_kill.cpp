@@ -5,12 +5,9 @@
 //   store_kill_test --kills N [--seed S]   parent: run N kill rounds in a fresh temp folder
 //   store_kill_test --child DIR            child: write to the save in DIR until killed
 
-#include <poll.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,7 +24,10 @@
 #include <system_error>
 #include <vector>
 
+#include "ChildProcess.h"
+#include "SaveFiles.h"
 #include "engine/PreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -111,81 +111,28 @@ void fail(Totals& totals, int round, const std::string& what) {
     std::fprintf(stderr, "round %d: %s\n", round, what.c_str());
 }
 
-timespec after(int milliseconds) {
-    timespec when{};
-    clock_gettime(CLOCK_MONOTONIC, &when);
-    when.tv_nsec += static_cast<long>(milliseconds) * 1'000'000L;
-    when.tv_sec += when.tv_nsec / 1'000'000'000L;
-    when.tv_nsec %= 1'000'000'000L;
-    return when;
-}
-
-int millisecondsUntil(const timespec& deadline) {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const long left = (deadline.tv_sec - now.tv_sec) * 1000L +
-                      (deadline.tv_nsec - now.tv_nsec + 999'999L) / 1'000'000L;
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
-// Reads what the child prints until `deadline`, or until the pipe closes when there is none.
-void readFromChild(int fd, std::string& buffer, std::optional<timespec> deadline) {
-    char chunk[4096];
-    for (;;) {
-        if (deadline) {
-            const int wait = millisecondsUntil(*deadline);
-            pollfd ready{fd, POLLIN, 0};
-            const int events = wait > 0 ? ::poll(&ready, 1, wait) : 0;
-            if (events == 0) {
-                return;
-            }
-            if (events < 0) {
-                continue;
-            }
-        }
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n > 0) {
-            buffer.append(chunk, static_cast<std::size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
-            return;
-        }
-    }
-}
-
 // Starts the child, kills it after `delayMs`, reaps it and returns everything it printed.
 std::optional<std::string> runAndKill(const std::string& self, const fs::path& dir, int delayMs,
                                       std::string& error) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        error = std::string("pipe: ") + std::strerror(errno);
+    const std::string dirText = dir.string();
+    const auto child = cs::reliability::startChild(
+        [&self, &dirText](int out) {
+            ::dup2(out, 1);
+            ::close(out);
+            char* const args[] = {const_cast<char*>(self.c_str()), const_cast<char*>("--child"),
+                                  const_cast<char*>(dirText.c_str()), nullptr};
+            ::execv("/proc/self/exe", args);
+        },
+        error);
+    if (!child) {
         return std::nullopt;
     }
-    const pid_t child = ::fork();
-    if (child < 0) {
-        error = std::string("fork: ") + std::strerror(errno);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        return std::nullopt;
-    }
-    if (child == 0) {
-        ::dup2(fds[1], 1);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        const std::string dirText = dir.string();
-        char* const args[] = {const_cast<char*>(self.c_str()), const_cast<char*>("--child"),
-                              const_cast<char*>(dirText.c_str()), nullptr};
-        ::execv("/proc/self/exe", args);
-        ::_exit(127);
-    }
-    ::close(fds[1]);
     std::string output;
-    readFromChild(fds[0], output, after(delayMs));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    readFromChild(fds[0], output, std::nullopt);
-    ::close(fds[0]);
+    cs::reliability::readFromChild(child->output, output, cs::reliability::after(delayMs));
+    ::kill(child->pid, SIGKILL);
+    const int status = cs::reliability::waitForChild(child->pid);
+    cs::reliability::readFromChild(child->output, output, std::nullopt);
+    ::close(child->output);
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
         error = "child ended on its own (status " + std::to_string(status) + "): " + output;
         return std::nullopt;
@@ -209,21 +156,6 @@ long collectAcks(const std::string& output, std::map<std::string, std::int64_t>&
     return count;
 }
 
-std::string integrityCheck(const fs::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK) {
-        result = sqlite3_step(statement) == SQLITE_ROW
-                     ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
-                     : sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return result;
-}
-
 std::int64_t storedCounter(const cs::PreferenceStore& store, const std::string& key) {
     if (key == kFloatKey) {
         return static_cast<std::int64_t>(store.getFloat(key));
@@ -234,31 +166,18 @@ std::int64_t storedCounter(const cs::PreferenceStore& store, const std::string& 
     return store.getInt(key);
 }
 
-// Copies the save as the kill left it (main file and WAL), so the check's clean close does not
-// checkpoint the real save: the next child starts from exactly what the kill left.
-bool copySave(const fs::path& save, const fs::path& copy) {
-    std::error_code error;
-    fs::remove_all(copy, error);
-    fs::create_directories(copy, error);
-    for (const std::string suffix : {"", "-wal"}) {
-        const fs::path from = save / (std::string(cs::kSaveFileName) + suffix);
-        if (!error && fs::exists(from)) {
-            fs::copy_file(from, copy / from.filename(), error);
-        }
-    }
-    return !error;
-}
-
 void checkSave(const fs::path& save, const fs::path& dir,
                const std::map<std::string, std::int64_t>& acked, int round, Totals& totals) {
     if (acked.empty() && !fs::exists(save / cs::kSaveFileName)) {
         return;  // killed before the first write created the save
     }
-    if (!copySave(save, dir)) {
+    // A copy, so the check's clean close does not checkpoint the real save: the next child
+    // starts from exactly what the kill left.
+    if (!cs::reliability::copySave(save, dir)) {
         fail(totals, round, "cannot copy the save for checking");
         return;
     }
-    const std::string integrity = integrityCheck(dir / cs::kSaveFileName);
+    const std::string integrity = cs::reliability::integrityCheck(dir / cs::kSaveFileName);
     if (integrity != "ok") {
         fail(totals, round, "integrity_check: " + integrity);
     }
@@ -279,16 +198,8 @@ void checkSave(const fs::path& save, const fs::path& dir,
     }
 }
 
-std::optional<fs::path> makeRunFolder() {
-    std::string pattern = fs::temp_directory_path() / "carstunts-kill-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        return std::nullopt;
-    }
-    return fs::path(pattern);
-}
-
 int runParent(const std::string& self, int kills, unsigned seed) {
-    const auto runFolder = makeRunFolder();
+    const auto runFolder = cs::test::makeTempFolder("carstunts-kill");
     if (!runFolder) {
         std::fprintf(stderr, "cannot create a temp folder: %s\n", std::strerror(errno));
         return 1;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "save_folder.h"
+#include "support/TempFolder.h"
 
 namespace cs {
 namespace {
@@ -44,7 +44,7 @@ class HeadlessHostTest : public ::testing::Test {
 
     std::filesystem::path save() const { return folder_.path() / "save"; }
 
-    test::SaveFolder folder_;
+    test::TempFolder folder_;
 };
 
 TEST_F(HeadlessHostTest, AFailedCheckExitsOneNamingTheLineAndWhatWasFound) {

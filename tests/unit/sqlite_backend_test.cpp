@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/PreferenceStore.h"
-#include "save_folder.h"
+#include "support/TempFolder.h"
 #include "test_mounts.h"
 
 namespace cs {
@@ -81,7 +81,7 @@ class SqliteSaveTest : public ::testing::Test {
         return found;
     }
 
-    test::SaveFolder folder_;
+    test::TempFolder folder_;
     std::vector<std::string> lines_;
 };
 

@@ -11,7 +11,7 @@
 #include "app/desktop/WindowScriptHost.h"
 #include "app/host/GameSession.h"
 #include "app/host/HeadlessHost.h"
-#include "app/host/ScriptFile.h"
+#include "app/host/PlayCommandLine.h"
 #include "app/host/ScriptRunner.h"
 
 namespace cs {
@@ -39,20 +39,6 @@ bool hasDisplay() {
     return false;
 }
 
-SessionOptions sessionOptions(const CommandLine& line, std::ostream& out) {
-    SessionOptions options;
-    options.framesPerSecond = line.framesPerSecond;
-    options.seed = line.seed;
-    if (line.saveDirectory) {
-        options.saveDirectory = *line.saveDirectory;
-    }
-    if (line.configFile) {
-        options.configFile = *line.configFile;
-    }
-    options.echo = &out;
-    return options;
-}
-
 // The script's frames as headless, shown in the window: the same pass or fail, the same code.
 int playScript(DesktopGame& game, GameSession& session, const CommandLine& line,
                const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err) {
@@ -74,22 +60,18 @@ int playFrames(DesktopGame& game, const CommandLine& line, std::ostream& out, st
 }
 
 int play(Window& window, const CommandLine& line, std::ostream& out, std::ostream& err) {
-    std::vector<ScriptCommand> commands;
-    if (line.script) {
-        std::optional<std::vector<ScriptCommand>> parsed = loadScript(*line.script, err);
-        if (!parsed) {
-            return 2;
-        }
-        commands = std::move(*parsed);
+    const std::optional<std::vector<ScriptCommand>> commands = scriptCommands(line, err);
+    if (!commands) {
+        return 2;
     }
     const std::unique_ptr<FontAtlas> font = FontAtlas::load(fontFile(), err);
-    GameSession session(sessionOptions(line, out));
+    GameSession session(sessionOptions(line, &out));
     session.boot();
     DesktopGame game(window, session, font.get());
     if (line.benchFrames) {
         game.drawTimer().switchOn();
     }
-    const int code = line.script ? playScript(game, session, line, commands, out, err)
+    const int code = line.script ? playScript(game, session, line, *commands, out, err)
                                  : playFrames(game, line, out, err);
     if (line.benchFrames) {
         out << game.drawTimer().report() << std::endl;

@@ -4,28 +4,10 @@
 
 #include "app/host/AutopilotTour.h"
 #include "app/host/GameSession.h"
-#include "app/host/ScriptFile.h"
+#include "app/host/PlayCommandLine.h"
 #include "app/host/ScriptRunner.h"
 
 namespace cs {
-
-namespace {
-
-SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo) {
-    SessionOptions options;
-    options.framesPerSecond = line.framesPerSecond;
-    options.seed = line.seed;
-    if (line.saveDirectory) {
-        options.saveDirectory = *line.saveDirectory;
-    }
-    if (line.configFile) {
-        options.configFile = *line.configFile;
-    }
-    options.echo = echo;
-    return options;
-}
-
-}  // namespace
 
 // The tour's transcript would run to many thousand lines; it prints only its table.
 int runAutopilot(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -41,13 +23,9 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.autopilot) {
         return runAutopilot(line, out, err);
     }
-    std::vector<ScriptCommand> commands;
-    if (line.script) {
-        std::optional<std::vector<ScriptCommand>> parsed = loadScript(*line.script, err);
-        if (!parsed) {
-            return 2;
-        }
-        commands = std::move(*parsed);
+    const std::optional<std::vector<ScriptCommand>> commands = scriptCommands(line, err);
+    if (!commands) {
+        return 2;
     }
     GameSession session(sessionOptions(line, &out));
     session.boot();
@@ -55,7 +33,7 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     int code = 0;
     if (line.script) {
         ScriptRunner runner(session, out, err);
-        code = runner.run(commands);
+        code = runner.run(*commands);
     } else {
         const auto frames = static_cast<long long>(line.seconds * line.framesPerSecond);
         for (long long i = 0; i < frames && session.frame(); ++i) {

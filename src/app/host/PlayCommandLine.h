@@ -1,0 +1,24 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <vector>
+
+#include "app/host/CommandLine.h"
+#include "app/host/GameSession.h"
+#include "app/host/ScriptParser.h"
+
+namespace cs {
+
+// What a `carstunts play` command line asks of the game, the same for every host.
+
+// The session: its frame rate, seed, save folder and configuration, with the transcript echoed
+// to `echo` (nothing: not echoed).
+SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo);
+
+// The commands of the line's script, none when it names no script; nothing, with one line on
+// `err`, when the script cannot be read or has a bad line.
+std::optional<std::vector<ScriptCommand>> scriptCommands(const CommandLine& line,
+                                                         std::ostream& err);
+
+}  // namespace cs
