@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/GameObject.h"
+
+namespace cs {
+
+class Booster;
+
+// The driving HUD shared by the races and free drive: the nitro button with its bar, the gas
+// and brake pedals, the arrow buttons and the on-screen wheel, shown as the steering mode asks.
+Booster& buildNitroAndDrivingControls(GameObject& canvas);
+
+}  // namespace cs
