@@ -21,6 +21,12 @@ class MemoryBackend final : public PreferenceBackend {
         values_[key] = value;
         return true;
     }
+    bool writeMany(const PreferenceEntries& entries) override {
+        for (const auto& [key, value] : entries) {
+            values_[key] = value;
+        }
+        return true;
+    }
     std::string describe() const override { return description_; }
 
   private:
@@ -57,6 +63,15 @@ bool isAbsolute(const char* path) {
 }
 
 }  // namespace
+
+bool PreferenceBackend::writeMany(const PreferenceEntries& entries) {
+    for (const auto& [key, value] : entries) {
+        if (!write(key, value)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::unique_ptr<PreferenceBackend> makeMemoryBackend() {
     return makeMemoryBackend({}, "memory");
@@ -152,6 +167,10 @@ void PreferenceStore::setString(const std::string& key, const std::string& value
 void PreferenceStore::set(const std::string& key, PreferenceValue value) {
     cache_[key] = std::move(value);
     unsaved_.insert(key);
+    if (batchDepth_ > 0) {
+        batchWrites_.emplace_back(key, cache_[key]);
+        return;
+    }
     noteDurability(persist(key));
     if (observer_) {
         observer_(key, cache_[key]);
@@ -169,6 +188,32 @@ bool PreferenceStore::persist(const std::string& newest) {
         }
         key = unsaved_.erase(key);
     }
+    return true;
+}
+
+void PreferenceStore::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || batchWrites_.empty()) {
+        return;
+    }
+    noteDurability(persistTogether());
+    const PreferenceEntries written = std::exchange(batchWrites_, {});
+    if (observer_) {
+        for (const auto& [key, value] : written) {
+            observer_(key, value);
+        }
+    }
+}
+
+bool PreferenceStore::persistTogether() {
+    PreferenceEntries entries;
+    entries.reserve(unsaved_.size());
+    for (const std::string& key : unsaved_) {
+        entries.emplace_back(key, cache_[key]);
+    }
+    if (!backend_->writeMany(entries)) {
+        return false;
+    }
+    unsaved_.clear();
     return true;
 }
 

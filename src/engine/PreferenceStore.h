@@ -8,7 +8,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace cs {
 
@@ -16,6 +18,8 @@ namespace cs {
 using PreferenceValue = std::variant<std::int32_t, float, std::string>;
 
 using LogFn = std::function<void(std::string line)>;
+
+using PreferenceEntries = std::vector<std::pair<std::string, PreferenceValue>>;
 
 // Where the preference store keeps its values. A write is durable when it returns true.
 class PreferenceBackend {
@@ -25,6 +29,9 @@ class PreferenceBackend {
     virtual std::map<std::string, PreferenceValue> loadAll() = 0;
     // Commits one key before returning; false when the medium refused the write.
     virtual bool write(const std::string& key, const PreferenceValue& value) = 0;
+    // Commits every entry together before returning, or none of them; false when refused. This
+    // fallback writes them one by one, for media that cannot hold back a commit.
+    virtual bool writeMany(const PreferenceEntries& entries);
     // A short description for diagnostics ("memory", the file path).
     virtual std::string describe() const = 0;
     // Why the last write was refused ("database or disk is full"); empty when it does not know.
@@ -52,10 +59,25 @@ std::unique_ptr<PreferenceBackend> openSqliteBackend(const std::filesystem::path
 std::filesystem::path defaultSaveDirectory();
 
 // The engine's persistent preference store: typed values under case-sensitive keys, read from a
-// cache filled at open, every write committed by the backend before the call returns.
+// cache filled at open, every write committed by the backend before the call returns, except
+// inside a Batch.
 class PreferenceStore {
   public:
     using WriteObserver = std::function<void(const std::string& key, const PreferenceValue&)>;
+
+    // Writes made while one lives are read back at once but reach the backend together, in one
+    // commit, when the outermost batch ends; the observer then hears them in write order. A
+    // batch made inside another joins it.
+    class Batch {
+      public:
+        explicit Batch(PreferenceStore& store) : store_(store) { store_.beginBatch(); }
+        ~Batch() { store_.endBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        PreferenceStore& store_;
+    };
 
     PreferenceStore(std::unique_ptr<PreferenceBackend> backend, LogFn log);
 
@@ -78,10 +100,16 @@ class PreferenceStore {
     bool durable() const { return durable_; }
     const PreferenceBackend& backend() const { return *backend_; }
 
+    // What Batch calls; every begin needs its end.
+    void beginBatch() { ++batchDepth_; }
+    void endBatch();
+
   private:
     void set(const std::string& key, PreferenceValue value);
     // Writes every key in unsaved_, the newest first; true when none is left.
     bool persist(const std::string& newest);
+    // Writes every key in unsaved_ in one commit; true when it was accepted.
+    bool persistTogether();
     void noteDurability(bool nowDurable);
 
     std::unique_ptr<PreferenceBackend> backend_;
@@ -91,6 +119,9 @@ class PreferenceStore {
     // Keys whose latest value the backend has not accepted yet; retried on every write.
     std::set<std::string> unsaved_;
     bool durable_ = true;
+    int batchDepth_ = 0;
+    // The open batch's writes in order, each with the value it wrote, for the observer.
+    PreferenceEntries batchWrites_;
 };
 
 // "int 12", "float 0.5", "string #FF0000": the form used by `save show` and the transcript.

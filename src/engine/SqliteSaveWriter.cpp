@@ -97,21 +97,11 @@ class SqliteSaveWriter final : public PreferenceBackend {
     std::map<std::string, PreferenceValue> loadAll() override { return values_; }
 
     bool write(const std::string& key, const PreferenceValue& value) override {
-        if (!save_ && !reconnect()) {
-            return false;
-        }
-        int code = upsert(key, value);
-        if (code != SQLITE_DONE && sqlite::isDiskFull(save_->db.get(), code) && !roomTried_) {
-            roomTried_ = true;
-            if (makeRoom()) {
-                code = upsert(key, value);
-            }
-        }
-        if (code != SQLITE_DONE) {
-            return false;
-        }
-        roomTried_ = false;
-        return true;
+        return commit([&] { return upsert(key, value); });
+    }
+
+    bool writeMany(const PreferenceEntries& entries) override {
+        return commit([&] { return upsertTogether(entries); });
     }
 
     std::string describe() const override { return file_.string(); }
@@ -124,6 +114,54 @@ class SqliteSaveWriter final : public PreferenceBackend {
             version_ = kSaveFormatVersion;
         }
         return save_.has_value();
+    }
+
+    // Runs `attempt` (SQLITE_DONE when it wrote); on a full disk it makes room and tries again,
+    // once a full spell.
+    template <typename Attempt>
+    bool commit(const Attempt& attempt) {
+        if (!save_ && !reconnect()) {
+            return false;
+        }
+        int code = attempt();
+        if (code != SQLITE_DONE && sqlite::isDiskFull(save_->db.get(), code) && !roomTried_) {
+            roomTried_ = true;
+            if (makeRoom()) {
+                code = attempt();
+            }
+        }
+        if (code != SQLITE_DONE) {
+            return false;
+        }
+        roomTried_ = false;
+        return true;
+    }
+
+    // All the entries in one transaction, rolled back when any of them fails.
+    int upsertTogether(const PreferenceEntries& entries) {
+        sqlite3* db = save_->db.get();
+        int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            lastError_ = sqlite::describeFailure(db, code);
+            return code;
+        }
+        code = SQLITE_DONE;
+        for (auto entry = entries.begin(); entry != entries.end() && code == SQLITE_DONE; ++entry) {
+            code = upsert(entry->first, entry->second);
+        }
+        if (code == SQLITE_DONE) {
+            code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            if (code == SQLITE_OK) {
+                return SQLITE_DONE;
+            }
+            lastError_ = sqlite::describeFailure(db, code);
+        }
+        // Judged before the rollback, which may clear the system's reason.
+        const bool full = sqlite::isDiskFull(db, code);
+        if (sqlite3_get_autocommit(db) == 0) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        return full ? SQLITE_FULL : code;
     }
 
     int upsert(const std::string& key, const PreferenceValue& value) {

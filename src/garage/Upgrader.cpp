@@ -43,6 +43,7 @@ void Upgrader::ButtonClick(const GameObject& btn) {
     }
     const StatKeys& k = statKeys(*stat);
     ProgressStore store(engine());
+    const ProgressStore::Batch purchase(store);
     if (store.ReadInt(keys::earn) < store.ReadInt(keys::indexed(k.price, car))) {
         setActive(menu->lowBalancePanel, true);
         return;

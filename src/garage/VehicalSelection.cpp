@@ -133,6 +133,7 @@ void VehicalSelection::BuyVehical() {
 
 void VehicalSelection::buy(int cost) {
     ProgressStore store(engine());
+    const ProgressStore::Batch purchase(store);
     store.WriteInt(keys::indexed(keys::UnlockVehical, count), 1);
     earn = addCapped(earn, -std::int64_t{cost});
     store.WriteInt(keys::earn, earn);

@@ -70,6 +70,7 @@ void MainMenuController::completePurchase(int cost) {
         withGames(engine(), [slot](GPGManager& games) { games.unlockAchievement(*slot); });
     }
     ProgressStore store(engine());
+    const ProgressStore::Batch purchase(store);
     store.WriteInt(keys::indexed(keys::UnlockVehical, count), 1);
     if (count == 1) {
         store.WriteInt(keys::CivicUnlock, 1);

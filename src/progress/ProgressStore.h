@@ -17,6 +17,19 @@ class PreferenceStore;
 // above zero and 0 when it is off, which is how the race tells "sound on" from "sound off".
 class ProgressStore {
   public:
+    // The writes made while one lives land in the save together or not at all (see
+    // PreferenceStore::Batch): a purchase takes the coins and gives what they bought in one step.
+    class Batch {
+      public:
+        explicit Batch(const ProgressStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        PreferenceStore* preferences_;
+    };
+
     explicit ProgressStore(Engine& engine);
     explicit ProgressStore(PreferenceStore& preferences) : preferences_(&preferences) {}
 

@@ -54,6 +54,7 @@ void FreeCashBase::checkCounter() {
     ProgressStore store(engine());
     if (store.ReadInt(offer_->counterKey) >= offer_->videosNeeded && ad == 0) {
         ad = 1;
+        const ProgressStore::Batch payout(store);
         store.WriteInt(offer_->counterKey, 0);
         store.WriteInt("earn", addCapped(store.ReadInt("earn"), offer_->coins));
         if (FreeCashText) {

@@ -4,6 +4,7 @@
 
 #include "garage/UpgradeLevelInc.h"
 #include "garage/Upgrader.h"
+#include "progress/ProgressStore.h"
 #include "scenes/MainScene.h"
 #include "scenes/PaintWidgets.h"
 
@@ -70,8 +71,12 @@ void addStatButton(GameObject& row, MainSceneParts parts, const StatRowLayout& l
     UpgradeLevelInc& pips = parts.pips;
     Upgrader& upgrader = parts.upgrader;
     const GameObject* object = &buy.gameObject();
-    buy.onClick.add([&pips, click = wiring.click, car] { (pips.*click)(car); });
-    buy.onClick.add([&upgrader, object] { upgrader.ButtonClick(*object); });
+    // One commit for both: a kill mid-purchase leaves neither the pip nor the purchase.
+    buy.onClick.add([&pips, click = wiring.click, car, &upgrader, object] {
+        const ProgressStore::Batch purchase(ProgressStore(upgrader.engine()));
+        (pips.*click)(car);
+        upgrader.ButtonClick(*object);
+    });
 }
 
 void buildStatRow(GameObject& panel, MainSceneParts parts, const StatRowLayout& layout, int car) {

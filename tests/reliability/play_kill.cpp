@@ -2,8 +2,9 @@
 // and again on the same save folder, as a player whose phone drops the game mid-play. After every
 // kill the save must open cleanly, pass SQLite's integrity check and hold exactly what it held
 // before the run plus every write the run's transcript reported ("store KEY TYPE VALUE", printed
-// once the write has committed) - or, when the kill fell between a commit and its line, that and
-// the one write that follows, which a replay of the run from the same save confirms.
+// once the write has committed) - or, when the kill fell between a commit and its lines, that and
+// the writes that follow up to the end of that commit (a purchase commits several together),
+// which a replay of the run from the same save confirms.
 //
 //   play_kill_test --kills N [--seed S] [--max-delay-ms MS] [--game EXE]
 //
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -54,7 +56,7 @@ struct Totals {
     int kills = 0;
     int finished = 0;  // runs that had played the whole script when the kill came
     int fresh = 0;
-    int inFlight = 0;  // saves holding the one write after the transcript's last line
+    int inFlight = 0;  // saves holding the commit after the transcript's last line
     int diverged = 0;  // replays that did not repeat the killed run's writes
     long reported = 0;
     long checked = 0;
@@ -118,10 +120,10 @@ std::string describeDifference(const std::string& key, const SaveState& expected
            ", the save holds " + (have != found.end() ? have->second : "nothing");
 }
 
-// The save holds one write the transcript had not shown: replays the run, unkilled, from the save
-// it started on, and checks that write is the one that came next.
-void confirmNextWrite(Harness& h, int round, const std::vector<SaveWrite>& reported,
-                      const SaveWrite& held, const std::string& difference) {
+// The save holds writes the transcript had not shown: replays the run, unkilled, from the save it
+// started on, and checks they are the ones that came next.
+void confirmNextWrites(Harness& h, int round, const std::vector<SaveWrite>& reported,
+                       SaveState expected, const SaveState& held, const std::string& difference) {
     const fs::path replaySave = h.folder / "replay";
     std::string error;
     std::optional<GameRun> replay;
@@ -138,9 +140,13 @@ void confirmNextWrite(Harness& h, int round, const std::vector<SaveWrite>& repor
         return;
     }
     const SaveWrite& next = writes[reported.size()];
-    if (next == held) {
-        ++h.totals.inFlight;
-        return;
+    for (auto write = writes.begin() + static_cast<std::ptrdiff_t>(reported.size());
+         write != writes.end(); ++write) {
+        apply({*write}, expected);
+        if (differences(expected, held).empty()) {
+            ++h.totals.inFlight;
+            return;
+        }
     }
     fail(h.totals, round,
          difference + "; the write after the last reported is " + next.key + " " + next.value);
@@ -157,10 +163,11 @@ void checkSave(Harness& h, int round, const GameRun& run) {
         fail(h.totals, round, problem);
     }
     const std::vector<std::string> keys = differences(expected, reading.state);
-    const bool oneMore = run.killed && keys.size() == 1 && reading.state.contains(keys.front());
-    if (oneMore) {
-        confirmNextWrite(h, round, writes, {keys.front(), reading.state.at(keys.front())},
-                         describeDifference(keys.front(), expected, reading.state));
+    const bool allHeld = std::all_of(keys.begin(), keys.end(),
+                                     [&](const auto& key) { return reading.state.contains(key); });
+    if (run.killed && !keys.empty() && allHeld) {
+        confirmNextWrites(h, round, writes, expected, reading.state,
+                          describeDifference(keys.front(), expected, reading.state));
     } else {
         for (const std::string& key : keys) {
             fail(h.totals, round, describeDifference(key, expected, reading.state));
@@ -212,7 +219,7 @@ void printTotals(const Harness& h, long scriptMs, long wallMs) {
     const Totals& t = h.totals;
     std::printf(
         "play_kill: seed %u, script %ld ms, rounds %d, kills %d, finished before the kill %d, "
-        "fresh saves %d, writes reported %ld, keys checked %ld, one write beyond the transcript "
+        "fresh saves %d, writes reported %ld, keys checked %ld, one commit beyond the transcript "
         "%d, replays diverged %d, failures %d, wall %.1f s\n",
         h.options.seed, scriptMs, t.rounds, t.kills, t.finished, t.fresh, t.reported, t.checked,
         t.inFlight, t.diverged, t.failures, static_cast<double>(wallMs) / 1000.0);

@@ -17,6 +17,7 @@ namespace {
 struct FakeMedium {
     std::map<std::string, PreferenceValue> stored;
     std::vector<std::string> writes;
+    std::vector<std::vector<std::string>> commits;  // the keys of each writeMany
     int loads = 0;
     bool refuseAll = false;
     std::optional<std::string> refuseKey;  // refused even when the others are accepted
@@ -36,6 +37,19 @@ class FakeBackend final : public PreferenceBackend {
             return false;
         }
         medium_->stored[key] = value;
+        return true;
+    }
+    bool writeMany(const PreferenceEntries& entries) override {
+        std::vector<std::string>& keys = medium_->commits.emplace_back();
+        for (const auto& entry : entries) {
+            keys.push_back(entry.first);
+        }
+        if (medium_->refuseAll) {
+            return false;
+        }
+        for (const auto& [key, value] : entries) {
+            medium_->stored[key] = value;
+        }
         return true;
     }
     std::string describe() const override { return "fake medium"; }
@@ -175,6 +189,57 @@ TEST_F(PreferenceStoreTest, StaysNotDurableWhileAnyRefusedKeyIsStillUnsaved) {
     EXPECT_TRUE(store().durable());
     EXPECT_EQ(medium_->stored.size(), 4u);
     EXPECT_EQ(medium_->stored.at("a"), PreferenceValue(1));
+}
+
+TEST_F(PreferenceStoreTest, BatchIsReadAtOnceAndCommittedTogetherWhenTheOutermostEnds) {
+    store().setInt("earn", 100);
+    std::vector<std::string> seen;
+    store().setWriteObserver([&](const std::string& key, const PreferenceValue& value) {
+        seen.push_back(key + " " + describeValue(value) + ", saved " +
+                       describeValue(medium_->stored.at(key)));
+    });
+    {
+        const PreferenceStore::Batch purchase(store());
+        store().setInt("earn", 40);
+        EXPECT_EQ(store().getInt("earn"), 40);
+        {
+            const PreferenceStore::Batch joined(store());
+            store().setFloat("SpeedBar0", 0.2f);
+        }
+        store().setInt("earn", 0);
+        EXPECT_EQ(medium_->stored.at("earn"), PreferenceValue(100)) << "nothing saved yet";
+        EXPECT_TRUE(medium_->commits.empty()) << "the inner batch joined the outer one";
+        EXPECT_TRUE(seen.empty()) << "no write is reported before it is saved";
+    }
+    EXPECT_EQ(medium_->commits, (std::vector<std::vector<std::string>>{{"SpeedBar0", "earn"}}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"earn int 40, saved int 0",
+                                              "SpeedBar0 float 0.2, saved float 0.2",
+                                              "earn int 0, saved int 0"}))
+        << "every write in order, each with its own value";
+}
+
+TEST_F(PreferenceStoreTest, RefusedBatchStaysInMemoryAndIsSavedWhenWritingWorksAgain) {
+    std::vector<std::string> seen;
+    store().setWriteObserver(
+        [&](const std::string& key, const PreferenceValue&) { seen.push_back(key); });
+    medium_->refuseAll = true;
+    {
+        const PreferenceStore::Batch purchase(store());
+        store().setInt("earn", 40);
+        store().setInt("Upgrade0", 1);
+    }
+    EXPECT_FALSE(store().durable());
+    EXPECT_TRUE(medium_->stored.empty());
+    EXPECT_EQ(store().getInt("earn"), 40);
+    EXPECT_EQ(seen, (std::vector<std::string>{"earn", "Upgrade0"}));
+    ASSERT_EQ(lines_.size(), 1u);
+
+    medium_->refuseAll = false;
+    store().setInt("Score", 7);
+    EXPECT_TRUE(store().durable());
+    const std::map<std::string, PreferenceValue> expected = {
+        {"earn", 40}, {"Upgrade0", 1}, {"Score", 7}};
+    EXPECT_EQ(medium_->stored, expected);
 }
 
 TEST(DescribeValue, UsesTheShortestTextThatReadsBack) {

@@ -306,6 +306,32 @@ TEST_F(SqliteSaveTest, WriteRefusedWhileAnotherProgramLocksTheSaveIsRetriedLater
     EXPECT_TRUE(lines_.empty());
 }
 
+TEST_F(SqliteSaveTest, BatchRefusedMidwayLeavesNoneOfItInTheFile) {
+    PreferenceStore store = open();
+    store.setInt("earn", 100);
+    // Refuses one row after the batch's others were written inside the transaction.
+    runSql(saveFile(),
+           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused'"
+           " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    {
+        const PreferenceStore::Batch purchase(store);
+        store.setInt("earn", 40);
+        store.setInt("SpeedUpgrade0", 1);
+        store.setInt("refused", 1);
+    }
+    EXPECT_FALSE(store.durable());
+    EXPECT_EQ(queryText(saveFile(), "SELECT group_concat(key || '=' || value) FROM prefs"),
+              "earn=100");
+
+    runSql(saveFile(), "DROP TRIGGER refuse");
+    store.setInt("Score", 5);
+    EXPECT_TRUE(store.durable());
+    const PreferenceStore reopened = open();
+    EXPECT_EQ(reopened.all(),
+              (std::map<std::string, PreferenceValue>{
+                  {"earn", 40}, {"SpeedUpgrade0", 1}, {"refused", 1}, {"Score", 5}}));
+}
+
 TEST_F(SqliteSaveTest, FolderThatCannotBeCreatedKeepsProgressInMemory) {
     writeBytes(dir() / "blocker", "a file where the save folder should be");
     PreferenceStore store = open(dir() / "blocker" / "save");
