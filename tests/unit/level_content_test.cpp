@@ -131,7 +131,7 @@ void EveryLevel::expectJumpable(std::size_t lip) const {
     EXPECT_GE(angle, 10.0f);
     EXPECT_LE(angle, 15.0f);
     float gap = horizontal(points[lip + 1] - points[lip]);
-    EXPECT_LE(gap, 15.0f);
+    EXPECT_LE(gap, 18.0f);
     for (std::size_t j = lip; j > 0 && d[lip] - d[j] < 60; --j) {
         EXPECT_LT(headingChange(headingOf(ramp), headingOf(points[j] - points[j - 1])), 1.0f)
             << "the run-up to the ramp at point " << lip << " is straight";

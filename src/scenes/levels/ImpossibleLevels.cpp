@@ -27,7 +27,7 @@ constexpr float kCrashDepth = 30.0f;
 constexpr float kCrashMargin = 300.0f;
 
 // The fifteen sky tracks, from about 500 m to about 1300 m spawn to finish. Every jump comes
-// after a straight run-up and lands on a straight deck.
+// after a straight run-up and lands on a straight deck; the gaps widen from 8 m to 18 m.
 constexpr Piece kSky0[] = {
     straight(120, kCoins),
     jump(8, kStunt),
@@ -127,7 +127,7 @@ constexpr Piece kSky10[] = {
     narrow(80, kNarrowest, kCoins),
     curve(-90, 55),
     straight(80, kHurdle),
-    jump(15),
+    jump(16),
     straight(40, kCheckpoint),
     hill(80, 6, kCoins),
     straight(70, kNos),
@@ -140,7 +140,7 @@ constexpr Piece kSky11[] = {
     straight(40, kCheckpoint),
     narrow(90, kNarrowest, kHurdle),
     hill(80, 8, kCoins),
-    jump(14),
+    jump(16),
     straight(40, kCheckpoint | kNos),
     curve(-120, 55),
     narrow(70, kNarrowest, kCoins),
@@ -154,13 +154,13 @@ constexpr Piece kSky12[] = {
     jump(12, kStunt),
     straight(40, kCheckpoint | kNos),
     curve(-90, 55),
-    narrow(80, kNarrowest, kCoins | kHurdle),
+    narrow(100, kNarrowest, kCoins | kHurdle),
     curve(90, 55),
     hill(80, 8),
-    jump(14),
+    jump(17),
     straight(40, kCheckpoint),
     straight(80, kNos),
-    jump(12),
+    jump(14),
     straight(40, kCheckpoint | kHurdle),
     curve(100, 60),
     hill(80, -8, kCoins),
@@ -172,13 +172,13 @@ constexpr Piece kSky13[] = {
     chicane(25, 55),
     narrow(90, kNarrowest, kHurdle),
     hill(80, 8, kCoins),
-    jump(14),
+    jump(17),
     straight(40, kCheckpoint | kNos),
     curve(-110, 55),
-    narrow(70, kNarrowest, kCoins),
+    narrow(90, kNarrowest, kCoins | kHurdle),
     curve(110, 55),
     straight(80),
-    jump(12),
+    jump(15),
     hill(80, -8, kCheckpoint | kGift | kCoins),
 };
 constexpr Piece kSky14[] = {
@@ -188,13 +188,13 @@ constexpr Piece kSky14[] = {
     chicane(-25, 55),
     narrow(90, kNarrowest, kHurdle | kCoins),
     hill(80, 8),
-    jump(15),
+    jump(18),
     straight(40, kCheckpoint | kNos),
     curve(120, 55),
-    narrow(80, kNarrowest, kCoins),
+    narrow(100, kNarrowest, kCoins | kHurdle),
     curve(-120, 55),
     straight(80, kHurdle),
-    jump(12),
+    jump(16),
     straight(40, kCheckpoint),
     hill(80, -8, kCoins),
 };
