@@ -9,7 +9,7 @@ namespace cs {
 // the car is the controller's business: this base holds them, and the physics-backed
 // controller derives from it.
 class VehicleController : public Behaviour<VehicleController> {
-public:
+  public:
     using Behaviour::Behaviour;
 
     float topSpeed = 100.0f;      // km/h cap
@@ -28,7 +28,7 @@ public:
     // Current speed in km/h (0 for a controller without physics).
     virtual float speedKmh() const { return 0.0f; }
 
-protected:
+  protected:
     bool engineKilled_ = false;
 };
 
@@ -41,7 +41,7 @@ struct VehicleInputSettings {
 // The race HUD's driving controls, as one component the vehicle controller reads: held pedals
 // and arrow buttons, the on-screen wheel and the boost button.
 class CarTouchInput : public Behaviour<CarTouchInput> {
-public:
+  public:
     using Behaviour::Behaviour;
 
     bool gasHeld = false;
@@ -55,7 +55,7 @@ public:
     void clearPressed() { boostPressed_ = false; }
     bool boostPressed() const { return boostPressed_; }
 
-private:
+  private:
     bool boostPressed_ = false;
 };
 
