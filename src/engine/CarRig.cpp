@@ -148,6 +148,13 @@ void CarRig::detachFromBodies(PhysicsWorld& /*world*/) {
     world_ = nullptr;
 }
 
+std::optional<float> CarRig::wheelbase() const {
+    if (!vehicle_) {
+        return std::nullopt;
+    }
+    return layout_.wheelbase;
+}
+
 std::optional<RaycastCar::WheelPose> CarRig::wheelPose(int index) const {
     if (!vehicle_) {
         return std::nullopt;

@@ -100,11 +100,10 @@ class PreferenceStore {
     bool durable() const { return durable_; }
     const PreferenceBackend& backend() const { return *backend_; }
 
-    // What Batch calls; every begin needs its end.
+  private:
+    friend class Batch;
     void beginBatch() { ++batchDepth_; }
     void endBatch();
-
-  private:
     void set(const std::string& key, PreferenceValue value);
     // Writes every key in unsaved_, the newest first; true when none is left.
     bool persist(const std::string& newest);

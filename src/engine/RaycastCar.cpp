@@ -85,7 +85,13 @@ float RaycastCar::steerLimit(float speed) const {
                     std::atan(wheelbase() * corneringLimit() / speedSquared) * kDegrees);
 }
 
+// Read every frame by the steering: the simulated rig's layout, measured when it was built.
 float RaycastCar::wheelbase() const {
+    if (handle_.rig) {
+        if (auto metres = handle_.rig->wheelbase()) {
+            return *metres;
+        }
+    }
     return WheelLayout::of(*this).wheelbase;
 }
 

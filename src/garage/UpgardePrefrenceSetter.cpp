@@ -9,24 +9,11 @@ namespace cs {
 
 namespace {
 
-void writeTuning(ProgressStore& store, Stat stat, int car, int value) {
-    const std::string key = keys::indexed(statKeys(stat).tuning, car);
-    if (store.Contains(key)) {
-        return;
-    }
-    stat == Stat::Steering ? store.WriteFloat(key, static_cast<float>(value))
-                           : store.WriteInt(key, value);
-}
-
-void seedInt(ProgressStore& store, const std::string& key, int value) {
+// Writes the key with `write` only when the save does not hold it yet.
+template <typename Write>
+void seed(ProgressStore& store, const std::string& key, Write write) {
     if (!store.Contains(key)) {
-        store.WriteInt(key, value);
-    }
-}
-
-void seedString(ProgressStore& store, const std::string& key, const std::string& value) {
-    if (!store.Contains(key)) {
-        store.WriteString(key, value);
+        write(key);
     }
 }
 
@@ -34,17 +21,23 @@ void seedString(ProgressStore& store, const std::string& key, const std::string&
 void seedStat(ProgressStore& store, Stat stat) {
     const StatKeys& k = statKeys(stat);
     for (int car = 0; car < keys::kCarCount; ++car) {
-        writeTuning(store, stat, car, statRow(stat, car).firstRun.value);
+        seed(store, keys::indexed(k.tuning, car), [&](const std::string&) {
+            writeStatTuning(store, stat, car, statRow(stat, car).firstRun.value);
+        });
     }
     for (int car = 0; car < keys::kCarCount; ++car) {
-        seedString(store, keys::indexed(k.text, car),
-                   std::string(statRow(stat, car).firstRun.text));
+        seed(store, keys::indexed(k.text, car), [&](const std::string& key) {
+            store.WriteString(key, std::string(statRow(stat, car).firstRun.text));
+        });
     }
     for (int car = 0; car < keys::kCarCount; ++car) {
-        seedInt(store, keys::twiceIndexed(k.count, car), 0);
+        seed(store, keys::twiceIndexed(k.count, car),
+             [&](const std::string& key) { store.WriteInt(key, 0); });
     }
     for (int car = 0; car < keys::kCarCount; ++car) {
-        seedInt(store, keys::indexed(k.price, car), statRow(stat, car).firstRun.price);
+        seed(store, keys::indexed(k.price, car), [&](const std::string& key) {
+            store.WriteInt(key, statRow(stat, car).firstRun.price);
+        });
     }
 }
 
@@ -65,10 +58,9 @@ void UpgardePrefrenceSetter::UpgradCarPrefrenceSetting() {
     }
     for (Stat stat : kStats) {
         for (int car = 0; car < keys::kCarCount; ++car) {
-            const std::string key = keys::indexed(statKeys(stat).bar, car);
-            if (!store.Contains(key)) {
+            seed(store, keys::indexed(statKeys(stat).bar, car), [&](const std::string& key) {
                 store.WriteFloat(key, statRow(stat, car).firstRun.fill);
-            }
+            });
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "garage/UpgradeStats.h"
 
 #include "progress/Keys.h"
+#include "progress/ProgressStore.h"
 
 namespace cs {
 
@@ -30,6 +31,12 @@ std::optional<Stat> statForButton(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+void writeStatTuning(ProgressStore& store, Stat stat, int car, int value) {
+    const std::string key = keys::indexed(statKeys(stat).tuning, car);
+    stat == Stat::Steering ? store.WriteFloat(key, static_cast<float>(value))
+                           : store.WriteInt(key, value);
 }
 
 }  // namespace cs

@@ -6,6 +6,8 @@
 
 namespace cs {
 
+class ProgressStore;
+
 // The four stats every car is tuned in.
 enum class Stat { Speed, Nitro, Accel, Steering };
 
@@ -26,5 +28,8 @@ struct StatKeys {
 const StatKeys& statKeys(Stat stat);
 // The stat bought by the button named `name`; none for any other name.
 std::optional<Stat> statForButton(std::string_view name);
+
+// Stores a car's tuning value of a stat: steering as a float, the others as integers.
+void writeStatTuning(ProgressStore& store, Stat stat, int car, int value);
 
 }  // namespace cs

@@ -73,10 +73,8 @@ void Upgrader::buyStep(Stat stat, int car, int purchase) {
     if (tutorialPurchase(stat, car, purchase)) {
         tutorialStep(stat);
     }
-    const std::string tuningKey = keys::indexed(statKeys(stat).tuning, car);
     ProgressStore store(engine());
-    stat == Stat::Steering ? store.WriteFloat(tuningKey, static_cast<float>(step.value))
-                           : store.WriteInt(tuningKey, step.value);
+    writeStatTuning(store, stat, car, step.value);
     charge(stat, car, purchase);
     showStep(stat, car, step);
     store.WriteInt(keys::twiceIndexed(statKeys(stat).count, car), purchase);

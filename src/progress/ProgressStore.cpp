@@ -6,13 +6,6 @@ namespace cs {
 
 ProgressStore::ProgressStore(Engine& engine) : preferences_(&engine.preferences()) {}
 
-ProgressStore::Batch::Batch(const ProgressStore& store) : preferences_(store.preferences_) {
-    preferences_->beginBatch();
-}
-ProgressStore::Batch::~Batch() {
-    preferences_->endBatch();
-}
-
 std::int32_t ProgressStore::ReadInt(std::string_view key) const {
     return preferences_->getInt(std::string(key));
 }

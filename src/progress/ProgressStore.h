@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/PreferenceStore.h"
+
 namespace cs {
 
 class Engine;
-class PreferenceStore;
 
 // The game's whole persistent state: typed values under case-sensitive keys (Keys.h lists
 // them). A write is committed before the call returns; an absent key reads as 0, 0.0 or "".
@@ -21,13 +22,10 @@ class ProgressStore {
     // PreferenceStore::Batch): a purchase takes the coins and gives what they bought in one step.
     class Batch {
       public:
-        explicit Batch(const ProgressStore& store);
-        ~Batch();
-        Batch(const Batch&) = delete;
-        Batch& operator=(const Batch&) = delete;
+        explicit Batch(const ProgressStore& store) : batch_(*store.preferences_) {}
 
       private:
-        PreferenceStore* preferences_;
+        PreferenceStore::Batch batch_;
     };
 
     explicit ProgressStore(Engine& engine);

@@ -143,7 +143,8 @@ void Autopilot::drive(RaycastCar& car, float along) {
 
 void Autopilot::boost(const RaycastCar& car, float along) {
     Booster* booster = Booster::instance(engine());
-    // A button that has just appeared knows its car from its first update on.
+    // Not in the frame the button appears but once it has started, as a player who sees it
+    // would: the tutorial's boost step shows its hint before that first press.
     const bool usable = booster != nullptr && booster->isActiveAndEnabled() && booster->playerCar &&
                         (!booster->fillNos || booster->fillNos->fillAmount() > 0.0f);
     if (boosting_ && (booster == nullptr || !booster->IsFillAmount)) {

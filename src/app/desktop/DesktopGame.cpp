@@ -42,8 +42,8 @@ bool DesktopGame::run(const Limits& limits) {
     return true;
 }
 
+// The pointer hits the widgets as the last drawn frame placed them: what the player sees.
 void DesktopGame::handleEvents() {
-    widgets_ = placeWidgets(session_.engine().scenes());
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (entry_.active()) {

@@ -125,9 +125,7 @@ void fitCar(GameSession& session, int car, int purchases) {
                 ? row.firstRun.value
                 : row.purchases[static_cast<std::size_t>(std::min(purchases, kPurchaseCount) - 1)]
                       .value;
-        const std::string key = keys::indexed(statKeys(stat).tuning, car);
-        stat == Stat::Steering ? store.WriteFloat(key, static_cast<float>(value))
-                               : store.WriteInt(key, value);
+        writeStatTuning(store, stat, car, value);
     }
 }
 
