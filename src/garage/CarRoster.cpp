@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 
 namespace cs {
 

@@ -8,7 +8,7 @@
 #include "engine/HtmlColor.h"
 #include "garage/GarageView.h"
 #include "garage/Paint.h"
-#include "progress/ProgressStore.h"
+#include "model/ProgressStore.h"
 
 namespace cs {
 

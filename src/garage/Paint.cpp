@@ -5,8 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/HtmlColor.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 
 namespace cs {
 

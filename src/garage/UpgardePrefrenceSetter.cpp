@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "garage/UpgradeTables.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 
 namespace cs {
 

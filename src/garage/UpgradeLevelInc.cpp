@@ -1,7 +1,7 @@
 #include "garage/UpgradeLevelInc.h"
 
 #include "engine/Engine.h"
-#include "progress/ProgressStore.h"
+#include "model/ProgressStore.h"
 #include "race/RaceRules.h"
 #include "race/RaceServices.h"
 

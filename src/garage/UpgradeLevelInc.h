@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "garage/UpgradeStats.h"
-#include "progress/Keys.h"
+#include "model/Keys.h"
 
 namespace cs {
 

@@ -1,7 +1,7 @@
 #include "garage/UpgradeStats.h"
 
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 
 namespace cs {
 

@@ -1,6 +1,6 @@
 #include "garage/UpgradeTables.h"
 
-#include "progress/Keys.h"
+#include "model/Keys.h"
 
 namespace cs {
 

@@ -3,8 +3,8 @@
 #include "garage/CarRoster.h"
 #include "garage/UpgradeTables.h"
 #include "menus/MainMenuController.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/RaceRules.h"
 #include "race/RaceServices.h"
 

@@ -3,8 +3,8 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "garage/CarRoster.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/RaceRules.h"
 #include "race/RaceServices.h"
 

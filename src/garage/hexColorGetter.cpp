@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "garage/GarageView.h"
 #include "garage/Paint.h"
-#include "progress/ProgressStore.h"
+#include "model/ProgressStore.h"
 
 namespace cs {
 

@@ -3,8 +3,8 @@
 
 #include "menus/MenuCommon.h"
 #include "menus/levelselection.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/RaceServices.h"
 
 namespace cs {

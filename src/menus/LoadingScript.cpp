@@ -5,7 +5,7 @@
 
 #include "menus/LoadingProgress.h"
 #include "menus/MenuCommon.h"
-#include "progress/ProgramValues.h"
+#include "model/ProgramValues.h"
 #include "race/RaceServices.h"
 
 namespace cs {

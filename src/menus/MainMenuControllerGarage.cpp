@@ -3,8 +3,8 @@
 #include "garage/GarageView.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuCommon.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/Cameras.h"
 #include "race/RaceServices.h"
 

@@ -2,8 +2,8 @@
 #include "garage/CarRoster.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuCommon.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/RaceRules.h"
 #include "race/RaceServices.h"
 

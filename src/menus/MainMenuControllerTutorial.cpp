@@ -2,8 +2,8 @@
 // entered, or on a later start for steps absent, 1 and 10; one lost by leaving the scene stays
 // lost.
 #include "menus/MainMenuController.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/RaceServices.h"
 
 namespace cs {

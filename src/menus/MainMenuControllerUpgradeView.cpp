@@ -4,8 +4,8 @@
 #include "garage/CarRoster.h"
 #include "garage/Upgrader.h"
 #include "menus/MainMenuController.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/RaceServices.h"
 
 namespace cs {

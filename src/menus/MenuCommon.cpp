@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/Engine.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/RaceServices.h"
 
 namespace cs {

@@ -2,8 +2,8 @@
 
 #include "engine/Audio.h"
 #include "menus/SplashMusic.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/RaceServices.h"
 
 namespace cs {

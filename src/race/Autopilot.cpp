@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/RaycastCar.h"
+#include "vehicle/RaycastCar.h"
 #include "race/Booster.h"
 #include "race/TrackWaypoints.h"
 

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Rendering.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/GamePlayController.h"
 #include "race/RaceServices.h"
 

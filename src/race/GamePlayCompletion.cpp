@@ -1,8 +1,8 @@
 // The race controller after the finish: claim panel, payout, completion step, stars and score.
 #include "engine/Engine.h"
-#include "progress/Keys.h"
-#include "progress/ProgramValues.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgramValues.h"
+#include "model/ProgressStore.h"
 #include "race/GamePlayController.h"
 #include "race/RaceRules.h"
 #include "race/RaceServices.h"

@@ -1,12 +1,12 @@
 #include "race/GamePlayController.h"
 
-#include "engine/ChaseCamera.h"
+#include "vehicle/ChaseCamera.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
-#include "platform/VehicleController.h"
-#include "progress/Keys.h"
-#include "progress/ProgramValues.h"
-#include "progress/ProgressStore.h"
+#include "vehicle/VehicleController.h"
+#include "model/Keys.h"
+#include "model/ProgramValues.h"
+#include "model/ProgressStore.h"
 #include "race/RaceRules.h"
 #include "race/RaceServices.h"
 

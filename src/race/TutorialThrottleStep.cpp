@@ -1,9 +1,9 @@
 #include "race/TutorialThrottleStep.h"
 
 #include "engine/Engine.h"
-#include "platform/VehicleController.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "vehicle/VehicleController.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/GamePlayController.h"
 #include "race/RaceServices.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/ChaseCamera.h"
+#include "vehicle/ChaseCamera.h"
 #include "engine/Physics.h"
-#include "platform/VehicleController.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "vehicle/VehicleController.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/RaceServices.h"
 
 namespace cs {

@@ -1,7 +1,7 @@
 // Free drive's HUD and pause-panel buttons and its steering modes.
-#include "platform/VehicleController.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "vehicle/VehicleController.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/RaceServices.h"
 #include "race/freeModeController.h"
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <string_view>
 
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/RaceRules.h"
 #include "race/RaceServices.h"
 #include "race/freeModeController.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ads/AdManager.h"
-#include "progress/ProgressStore.h"
+#include "model/ProgressStore.h"
 #include "race/RaceRules.h"
 #include "race/RaceServices.h"
 #include "rewards/RewardManager.h"

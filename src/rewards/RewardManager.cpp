@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/CallRecord.h"
-#include "progress/ProgressStore.h"
+#include "model/ProgressStore.h"
 #include "race/GamePlayController.h"
 #include "race/RaceRules.h"
 

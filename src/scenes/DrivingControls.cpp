@@ -1,8 +1,8 @@
 #include "scenes/DrivingControls.h"
 
 #include "engine/Audio.h"
-#include "engine/SteeringControlsView.h"
-#include "platform/VehicleController.h"
+#include "race/SteeringControlsView.h"
+#include "vehicle/VehicleController.h"
 #include "race/Booster.h"
 #include "scenes/SceneKit.h"
 

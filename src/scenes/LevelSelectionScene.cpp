@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "menus/levelselection.h"
-#include "progress/Keys.h"
+#include "model/Keys.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneKit.h"

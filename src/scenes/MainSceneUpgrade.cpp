@@ -4,7 +4,7 @@
 
 #include "garage/UpgradeLevelInc.h"
 #include "garage/Upgrader.h"
-#include "progress/ProgressStore.h"
+#include "model/ProgressStore.h"
 #include "scenes/MainScene.h"
 #include "scenes/PaintWidgets.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ChaseCamera.h"
+#include "vehicle/ChaseCamera.h"
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
 #include "race/Cameras.h"

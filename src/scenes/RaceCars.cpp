@@ -2,7 +2,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Physics.h"
-#include "engine/RaycastCar.h"
+#include "vehicle/RaycastCar.h"
 #include "engine/Scene.h"
 #include "garage/CarColorChanger.h"
 #include "garage/FactoryPaint.h"

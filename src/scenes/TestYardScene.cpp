@@ -4,8 +4,8 @@
 #include "engine/Physics.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
-#include "platform/VehicleController.h"
-#include "progress/ProgressStore.h"
+#include "vehicle/VehicleController.h"
+#include "model/ProgressStore.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 

@@ -5,8 +5,8 @@
 #include "engine/CallRecord.h"
 #include "menus/MainMenuController.h"
 #include "platform/PlatformAccess.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "race/RaceRules.h"
 
 namespace cs {

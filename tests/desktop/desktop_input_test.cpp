@@ -4,7 +4,7 @@
 
 #include "app/desktop/DriveControls.h"
 #include "app/desktop/GamepadMapping.h"
-#include "platform/VehicleController.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 namespace {

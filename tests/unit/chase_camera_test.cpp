@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/ChaseCamera.h"
+#include "vehicle/ChaseCamera.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
-#include "engine/RaycastCar.h"
+#include "vehicle/RaycastCar.h"
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
 

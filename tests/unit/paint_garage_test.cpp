@@ -10,7 +10,7 @@
 #include "garage/HexColorField.h"
 #include "garage/Paint.h"
 #include "garage/hexColorGetter.h"
-#include "progress/ProgressStore.h"
+#include "model/ProgressStore.h"
 #include "scenes/PaintWidgets.h"
 
 namespace cs {

@@ -7,8 +7,8 @@
 #include "engine/Scene.h"
 #include "garage/CarColorChanger.h"
 #include "garage/Paint.h"
-#include "progress/Keys.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgressStore.h"
 #include "scenes/Scenes.h"
 
 namespace cs {

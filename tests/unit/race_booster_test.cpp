@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/ChaseCamera.h"
+#include "vehicle/ChaseCamera.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Widgets.h"
-#include "platform/VehicleController.h"
-#include "progress/ProgressStore.h"
+#include "vehicle/VehicleController.h"
+#include "model/ProgressStore.h"
 #include "race/Booster.h"
 
 namespace cs {

@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
-#include "progress/ProgressStore.h"
+#include "model/ProgressStore.h"
 #include "race/Cameras.h"
 #include "race/GamePlayController.h"
 

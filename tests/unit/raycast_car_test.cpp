@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Physics.h"
-#include "engine/RaycastCar.h"
+#include "vehicle/RaycastCar.h"
 #include "engine/Scene.h"
 
 namespace cs {

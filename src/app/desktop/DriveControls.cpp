@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/VehicleController.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

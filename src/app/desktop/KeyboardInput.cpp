@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "platform/VehicleController.h"
+#include "vehicle/VehicleController.h"
 #include "race/Cameras.h"
 
 namespace cs {

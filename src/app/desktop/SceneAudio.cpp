@@ -6,8 +6,8 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "platform/VehicleController.h"
-#include "progress/Keys.h"
+#include "vehicle/VehicleController.h"
+#include "model/Keys.h"
 #include "race/playercontroller.h"
 
 namespace cs {

@@ -10,9 +10,9 @@
 #include "app/host/ScriptRunner.h"
 #include "engine/Widgets.h"
 #include "garage/UpgradeTables.h"
-#include "progress/Keys.h"
-#include "progress/ProgramValues.h"
-#include "progress/ProgressStore.h"
+#include "model/Keys.h"
+#include "model/ProgramValues.h"
+#include "model/ProgressStore.h"
 #include "race/GamePlayController.h"
 
 namespace cs {

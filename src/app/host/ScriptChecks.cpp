@@ -8,7 +8,7 @@
 #include "app/host/ScriptValues.h"
 #include "engine/Audio.h"
 #include "engine/Widgets.h"
-#include "platform/VehicleController.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

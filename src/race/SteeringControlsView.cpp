@@ -1,7 +1,7 @@
-#include "engine/SteeringControlsView.h"
+#include "race/SteeringControlsView.h"
 
 #include "engine/Engine.h"
-#include "platform/VehicleController.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

@@ -1,4 +1,4 @@
-#include "engine/WheelRaycaster.h"
+#include "vehicle/WheelRaycaster.h"
 
 #include <btBulletDynamicsCommon.h>
 

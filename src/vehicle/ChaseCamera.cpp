@@ -1,4 +1,4 @@
-#include "engine/ChaseCamera.h"
+#include "vehicle/ChaseCamera.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "engine/CarRig.h"
+#include "vehicle/CarRig.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "engine/Engine.h"
-#include "engine/WheelRaycaster.h"
+#include "vehicle/WheelRaycaster.h"
 
 namespace cs {
 

@@ -1,4 +1,4 @@
-#include "progress/ProgramValues.h"
+#include "model/ProgramValues.h"
 
 #include "engine/Engine.h"
 

@@ -1,10 +1,10 @@
-#include "engine/RaycastCar.h"
+#include "vehicle/RaycastCar.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "engine/CarRig.h"
+#include "vehicle/CarRig.h"
 #include "engine/Engine.h"
 
 namespace cs {

@@ -1,4 +1,4 @@
-#include "progress/ProgressStore.h"
+#include "model/ProgressStore.h"
 
 #include "engine/Engine.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/Physics.h"
-#include "engine/RaycastCar.h"
+#include "vehicle/RaycastCar.h"
 
 class btDiscreteDynamicsWorld;
 class btRigidBody;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Math.h"
-#include "platform/VehicleController.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 
