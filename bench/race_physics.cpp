@@ -11,8 +11,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Physics.h"
-#include "vehicle/RaycastCar.h"
 #include "engine/Scene.h"
+#include "vehicle/RaycastCar.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "vehicle/RaycastCar.h"
 #include "race/Booster.h"
 #include "race/TrackWaypoints.h"
+#include "vehicle/RaycastCar.h"
 
 namespace cs {
 

@@ -1,14 +1,14 @@
 #include "race/Booster.h"
 
 #include "engine/Audio.h"
-#include "vehicle/ChaseCamera.h"
 #include "engine/Engine.h"
-#include "vehicle/VehicleController.h"
 #include "model/Keys.h"
 #include "model/ProgressStore.h"
 #include "race/GamePlayController.h"
 #include "race/RaceServices.h"
 #include "race/playercontroller.h"
+#include "vehicle/ChaseCamera.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

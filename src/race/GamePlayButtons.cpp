@@ -1,14 +1,14 @@
 // The race controller's button dispatcher, pause flow, steering modes and prompts.
 #include "engine/Engine.h"
-#include "platform/PlatformAccess.h"
-#include "vehicle/VehicleController.h"
 #include "model/Keys.h"
 #include "model/ProgramValues.h"
 #include "model/ProgressStore.h"
+#include "platform/PlatformAccess.h"
 #include "race/GamePlayController.h"
 #include "race/RaceServices.h"
 #include "race/playercontroller.h"
 #include "rewards/RewardManager.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

@@ -1,14 +1,14 @@
 #include "race/GamePlayController.h"
 
-#include "vehicle/ChaseCamera.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
-#include "vehicle/VehicleController.h"
 #include "model/Keys.h"
 #include "model/ProgramValues.h"
 #include "model/ProgressStore.h"
 #include "race/RaceRules.h"
 #include "race/RaceServices.h"
+#include "vehicle/ChaseCamera.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

@@ -1,11 +1,11 @@
 #include "race/TutorialThrottleStep.h"
 
 #include "engine/Engine.h"
-#include "vehicle/VehicleController.h"
 #include "model/Keys.h"
 #include "model/ProgressStore.h"
 #include "race/GamePlayController.h"
 #include "race/RaceServices.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "vehicle/ChaseCamera.h"
 #include "engine/Physics.h"
-#include "vehicle/VehicleController.h"
 #include "model/Keys.h"
 #include "model/ProgressStore.h"
 #include "race/RaceServices.h"
+#include "vehicle/ChaseCamera.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

@@ -1,9 +1,9 @@
 // Free drive's HUD and pause-panel buttons and its steering modes.
-#include "vehicle/VehicleController.h"
 #include "model/Keys.h"
 #include "model/ProgressStore.h"
 #include "race/RaceServices.h"
 #include "race/freeModeController.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Physics.h"
-#include "vehicle/VehicleController.h"
 #include "model/Keys.h"
 #include "model/ProgramValues.h"
 #include "model/ProgressStore.h"
@@ -11,6 +10,7 @@
 #include "race/GamePlayController.h"
 #include "race/RaceServices.h"
 #include "race/TrackMarkers.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

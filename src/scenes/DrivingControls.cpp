@@ -1,10 +1,10 @@
 #include "scenes/DrivingControls.h"
 
 #include "engine/Audio.h"
-#include "race/SteeringControlsView.h"
-#include "vehicle/VehicleController.h"
 #include "race/Booster.h"
+#include "race/SteeringControlsView.h"
 #include "scenes/SceneKit.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

@@ -1,7 +1,5 @@
 #include "engine/Audio.h"
-#include "vehicle/ChaseCamera.h"
 #include "engine/Physics.h"
-#include "vehicle/RaycastCar.h"
 #include "engine/Scene.h"
 #include "garage/CarColorChanger.h"
 #include "garage/FactoryPaint.h"
@@ -9,6 +7,8 @@
 #include "race/FastMotionBlur.h"
 #include "race/playercontroller.h"
 #include "scenes/FreeModeScene.h"
+#include "vehicle/ChaseCamera.h"
+#include "vehicle/RaycastCar.h"
 
 namespace cs {
 

@@ -1,4 +1,3 @@
-#include "vehicle/ChaseCamera.h"
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
 #include "race/Cameras.h"
@@ -6,6 +5,7 @@
 #include "race/GamePlayController.h"
 #include "race/IntroOrbit.h"
 #include "scenes/RaceScene.h"
+#include "vehicle/ChaseCamera.h"
 
 namespace cs {
 

@@ -2,7 +2,6 @@
 
 #include "engine/Audio.h"
 #include "engine/Physics.h"
-#include "vehicle/RaycastCar.h"
 #include "engine/Scene.h"
 #include "garage/CarColorChanger.h"
 #include "garage/FactoryPaint.h"
@@ -10,6 +9,7 @@
 #include "race/TutorialThrottleStep.h"
 #include "race/playercontroller.h"
 #include "scenes/RaceScene.h"
+#include "vehicle/RaycastCar.h"
 
 namespace cs {
 

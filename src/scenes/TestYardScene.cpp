@@ -4,10 +4,10 @@
 #include "engine/Physics.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
-#include "vehicle/VehicleController.h"
 #include "model/ProgressStore.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

@@ -4,9 +4,9 @@
 
 #include "engine/CallRecord.h"
 #include "menus/MainMenuController.h"
-#include "platform/PlatformAccess.h"
 #include "model/Keys.h"
 #include "model/ProgressStore.h"
+#include "platform/PlatformAccess.h"
 #include "race/RaceRules.h"
 
 namespace cs {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "vehicle/CarRig.h"
 #include "engine/Engine.h"
+#include "vehicle/CarRig.h"
 
 namespace cs {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "vehicle/ChaseCamera.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
-#include "vehicle/RaycastCar.h"
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
+#include "vehicle/ChaseCamera.h"
+#include "vehicle/RaycastCar.h"
 
 namespace cs {
 namespace {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "vehicle/ChaseCamera.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Widgets.h"
-#include "vehicle/VehicleController.h"
 #include "model/ProgressStore.h"
 #include "race/Booster.h"
+#include "vehicle/ChaseCamera.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 namespace {

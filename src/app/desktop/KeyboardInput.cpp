@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "vehicle/VehicleController.h"
 #include "race/Cameras.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 

@@ -6,9 +6,9 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "vehicle/VehicleController.h"
 #include "model/Keys.h"
 #include "race/playercontroller.h"
+#include "vehicle/VehicleController.h"
 
 namespace cs {
 
