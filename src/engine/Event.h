@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace cs {
@@ -37,6 +38,10 @@ class Event {
         }
     }
 
+    // Binds `handler` for as long as the returned connection lives; it may outlive the event.
+    class Connection;
+    [[nodiscard]] Connection connect(Handler handler);
+
   private:
     struct Entry {
         Binding binding;
@@ -49,6 +54,53 @@ class Event {
 
     std::vector<Entry> entries_;
     Binding lastBinding_ = 0;
+    // Lets a connection tell whether its event still exists.
+    std::shared_ptr<Event*> self_ = std::make_shared<Event*>(this);
 };
+
+// A handler bound while its owner lives: a component that listens to a longer-lived object keeps
+// one as a member, so its handler goes with it.
+template <class... Args>
+class Event<Args...>::Connection {
+  public:
+    Connection() = default;
+    Connection(std::weak_ptr<Event*> event, Binding binding)
+        : event_(std::move(event)), binding_(binding) {}
+    Connection(Connection&& other) noexcept { *this = std::move(other); }
+    Connection& operator=(Connection&& other) noexcept {
+        if (this != &other) {
+            disconnect();
+            event_ = std::move(other.event_);
+            binding_ = std::exchange(other.binding_, 0);
+        }
+        return *this;
+    }
+    // A copied component listens on its own: its copy of a connection is empty.
+    Connection(const Connection& /*other*/) {}
+    Connection& operator=(const Connection& other) {
+        if (this != &other) {
+            disconnect();
+        }
+        return *this;
+    }
+    ~Connection() { disconnect(); }
+
+    void disconnect() {
+        if (std::shared_ptr<Event*> event = event_.lock(); event && binding_ != 0) {
+            (*event)->remove(binding_);
+        }
+        event_.reset();
+        binding_ = 0;
+    }
+
+  private:
+    std::weak_ptr<Event*> event_;
+    Binding binding_ = 0;
+};
+
+template <class... Args>
+typename Event<Args...>::Connection Event<Args...>::connect(Handler handler) {
+    return Connection(self_, add(std::move(handler)));
+}
 
 }  // namespace cs

@@ -1,9 +1,9 @@
 #include "garage/CarRoster.h"
+#include "model/Garage.h"
 
 #include <array>
 #include <charconv>
 
-#include "model/Keys.h"
 #include "model/ProgressStore.h"
 
 namespace cs {
@@ -83,12 +83,11 @@ std::optional<int> parsePrice(std::string_view label) {
 }
 
 bool carOwned(const ProgressStore& store, int car) {
-    return car == 0 || store.ReadInt(keys::indexed(keys::UnlockVehical, car)) == 1;
+    return Garage(store).owns(car);
 }
 
 int chosenCar(const ProgressStore& store) {
-    const int car = store.ReadInt(keys::vehical);
-    return car >= 0 && car < keys::kCarCount ? car : 0;
+    return Garage(store).chosenCar();
 }
 
 }  // namespace cs

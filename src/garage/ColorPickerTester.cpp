@@ -1,4 +1,5 @@
 #include "garage/ColorPickerTester.h"
+#include "model/Garage.h"
 
 #include <algorithm>
 #include <optional>
@@ -59,7 +60,7 @@ void ColorPickerTester::recolour(Color color) {
 // Entry `count` of the garage's list; without one, the picker on this object.
 Ref<ColorPicker> ColorPickerTester::pickerOfCarOnShow() const {
     const GarageView& garage = engine().global<GarageView>();
-    const int count = garage.count;
+    const int count = garage.carOnShow;
     if (count >= 0 && static_cast<std::size_t>(count) < garage.colorPickerList.size() &&
         garage.colorPickerList[static_cast<std::size_t>(count)]) {
         return garage.colorPickerList[static_cast<std::size_t>(count)];
@@ -71,8 +72,8 @@ Ref<ColorPicker> ColorPickerTester::pickerOfCarOnShow() const {
 // comes first so that the picker's start never stores the model's unpainted colour over it,
 // whichever of the two starts first.
 Color ColorPickerTester::startingColor() const {
-    const std::string key = paintKey(engine().global<GarageView>().count);
-    if (std::optional<Color> stored = parseHtmlColor(ProgressStore(engine()).ReadString(key))) {
+    const int car = engine().global<GarageView>().carOnShow;
+    if (std::optional<Color> stored = parseHtmlColor(Garage(engine()).paint(car))) {
         return *stored;
     }
     const Material* material = nullptr;

@@ -1,4 +1,5 @@
 #include "garage/HexColorField.h"
+#include "model/Garage.h"
 
 #include <regex>
 #include <string>
@@ -56,7 +57,7 @@ void HexColorField::UpdateHex(Color color) {
     if (hexInputField) {
         hexInputField->text = hex;
     }
-    ProgressStore(engine()).WriteString(paintKey(engine().global<GarageView>().count), hex);
+    Garage(engine()).setPaint(engine().global<GarageView>().carOnShow, hex);
 }
 
 void HexColorField::UpdateColor(const std::string& text) {

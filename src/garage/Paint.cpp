@@ -5,8 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/HtmlColor.h"
-#include "model/Keys.h"
-#include "model/ProgressStore.h"
+#include "model/Garage.h"
 
 namespace cs {
 
@@ -20,10 +19,6 @@ void appendByte(std::string& text, std::uint8_t byte) {
 }
 
 }  // namespace
-
-std::string paintKey(int car) {
-    return keys::indexed(keys::CarColor, car);
-}
 
 std::string paintHex(Color32 color, bool withAlpha) {
     std::string text = "#";
@@ -45,8 +40,8 @@ bool tintSlot(MeshRenderer* renderer, int slot, Color color) {
     return true;
 }
 
-void applyStoredPaint(Engine& engine, const std::string& key, MeshRenderer* renderer, int slot) {
-    const std::string stored = ProgressStore(engine).ReadString(key);
+void applyStoredPaint(Engine& engine, int car, MeshRenderer* renderer, int slot) {
+    const std::string stored = Garage(engine).paint(car);
     if (std::optional<Color> paint = parseHtmlColor(stored)) {
         tintSlot(renderer, slot, *paint);
     }

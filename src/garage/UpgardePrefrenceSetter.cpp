@@ -1,67 +1,57 @@
 #include "garage/UpgardePrefrenceSetter.h"
+#include "model/Garage.h"
 
 #include "engine/Engine.h"
 #include "garage/UpgradeTables.h"
-#include "model/Keys.h"
-#include "model/ProgressStore.h"
+#include "model/CarUpgrades.h"
+#include "model/Garage.h"
 
 namespace cs {
 
 namespace {
 
-// Writes the key with `write` only when the save does not hold it yet.
+using Field = CarUpgrades::Field;
+
+// Writes the field with `write` only when the save does not hold it yet.
 template <typename Write>
-void seed(ProgressStore& store, const std::string& key, Write write) {
-    if (!store.Contains(key)) {
-        write(key);
+void seed(const CarUpgrades& upgrades, Field field, Stat stat, Write write) {
+    for (int car = 0; car < kCarCount; ++car) {
+        if (!upgrades.has(field, stat, car)) {
+            write(car, statRow(stat, car).firstRun);
+        }
     }
 }
 
 // One stat's family for every car: tuning values, range texts, counts, then prices.
-void seedStat(ProgressStore& store, Stat stat) {
-    const StatKeys& k = statKeys(stat);
-    for (int car = 0; car < keys::kCarCount; ++car) {
-        seed(store, keys::indexed(k.tuning, car), [&](const std::string&) {
-            writeStatTuning(store, stat, car, statRow(stat, car).firstRun.value);
-        });
-    }
-    for (int car = 0; car < keys::kCarCount; ++car) {
-        seed(store, keys::indexed(k.text, car), [&](const std::string& key) {
-            store.WriteString(key, std::string(statRow(stat, car).firstRun.text));
-        });
-    }
-    for (int car = 0; car < keys::kCarCount; ++car) {
-        seed(store, keys::twiceIndexed(k.count, car),
-             [&](const std::string& key) { store.WriteInt(key, 0); });
-    }
-    for (int car = 0; car < keys::kCarCount; ++car) {
-        seed(store, keys::indexed(k.price, car), [&](const std::string& key) {
-            store.WriteInt(key, statRow(stat, car).firstRun.price);
-        });
-    }
+void seedStat(CarUpgrades& upgrades, Stat stat) {
+    seed(upgrades, Field::Tuning, stat,
+         [&](int car, const StatStart& start) { upgrades.setTuning(stat, car, start.value); });
+    seed(upgrades, Field::RangeText, stat, [&](int car, const StatStart& start) {
+        upgrades.setRangeText(stat, car, std::string(start.text));
+    });
+    seed(upgrades, Field::StepsBought, stat,
+         [&](int car, const StatStart&) { upgrades.setStepsBought(stat, car, 0); });
+    seed(upgrades, Field::Price, stat,
+         [&](int car, const StatStart& start) { upgrades.setPrice(stat, car, start.price); });
 }
 
 }  // namespace
 
 void UpgardePrefrenceSetter::Start() {
-    engine().log(" String  " +
-                 ProgressStore(engine()).ReadString(keys::indexed(keys::speedText, 0)));
+    engine().log(" String  " + CarUpgrades(engine()).rangeText(Stat::Speed, 0));
     UpgradCarPrefrenceSetting();
 }
 
 // Key by key, so that a first run cut short (the game killed between two of these writes) is
 // completed on the next start and never leaves a car without its tuning or its prices.
 void UpgardePrefrenceSetter::UpgradCarPrefrenceSetting() {
-    ProgressStore store(engine());
+    CarUpgrades upgrades(engine());
     for (Stat stat : kStats) {
-        seedStat(store, stat);
+        seedStat(upgrades, stat);
     }
     for (Stat stat : kStats) {
-        for (int car = 0; car < keys::kCarCount; ++car) {
-            seed(store, keys::indexed(statKeys(stat).bar, car), [&](const std::string& key) {
-                store.WriteFloat(key, statRow(stat, car).firstRun.fill);
-            });
-        }
+        seed(upgrades, Field::Bar, stat,
+             [&](int car, const StatStart& start) { upgrades.setBar(stat, car, start.fill); });
     }
 }
 

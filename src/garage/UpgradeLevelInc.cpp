@@ -1,9 +1,11 @@
 #include "garage/UpgradeLevelInc.h"
+#include "model/CarUpgrades.h"
+#include "model/Garage.h"
 
 #include "engine/Engine.h"
-#include "model/ProgressStore.h"
+#include "engine/OptionalRefs.h"
+#include "model/Wallet.h"
 #include "race/RaceRules.h"
-#include "race/RaceServices.h"
 
 namespace cs {
 
@@ -20,7 +22,7 @@ void showPip(const std::vector<Ref<GameObject>>& row, int level) {
 }  // namespace
 
 std::vector<Ref<GameObject>>* UpgradeLevelInc::pips(Stat stat, int car) {
-    if (car < 0 || car >= keys::kCarCount) {
+    if (car < 0 || car >= kCarCount) {
         return nullptr;
     }
     const std::array<PipArrays*, 4> arrays{&speedLevel, &nitroLevel, &accelLevel, &strLevel};
@@ -35,21 +37,21 @@ void UpgradeLevelInc::Start() {
 }
 
 void UpgradeLevelInc::seedLevels() {
-    ProgressStore store(engine());
-    if (store.Contains(keys::indexed(keys::SpeedLevel, 0))) {
+    CarUpgrades upgrades(engine());
+    if (upgrades.has(CarUpgrades::Field::Pips, Stat::Speed, 0)) {
         return;
     }
-    for (int car = 0; car < keys::kCarCount; ++car) {
+    for (int car = 0; car < kCarCount; ++car) {
         for (Stat stat : kStats) {
-            store.WriteInt(keys::indexed(statKeys(stat).level, car), 0);
+            upgrades.setPips(stat, car, 0);
         }
     }
 }
 
 void UpgradeLevelInc::showStored(Stat stat) {
-    ProgressStore store(engine());
-    for (int car = 0; car < keys::kCarCount; ++car) {
-        showPip(*pips(stat, car), store.ReadInt(keys::indexed(statKeys(stat).level, car)));
+    const CarUpgrades upgrades(engine());
+    for (int car = 0; car < kCarCount; ++car) {
+        showPip(*pips(stat, car), upgrades.pips(stat, car));
     }
 }
 
@@ -60,14 +62,12 @@ void UpgradeLevelInc::levelUp(Stat stat, int car) {
     if (row == nullptr) {
         return;
     }
-    const StatKeys& k = statKeys(stat);
-    ProgressStore store(engine());
-    if (store.ReadInt(keys::earn) < store.ReadInt(keys::indexed(k.price, car))) {
+    CarUpgrades upgrades(engine());
+    if (!Wallet(engine()).canAfford(upgrades.price(stat, car))) {
         return;
     }
-    const std::string levelKey = keys::indexed(k.level, car);
-    store.WriteInt(levelKey, addCapped(store.ReadInt(levelKey), 1));
-    const int level = store.ReadInt(levelKey);
+    upgrades.setPips(stat, car, addCapped(upgrades.pips(stat, car), 1));
+    const int level = upgrades.pips(stat, car);
     if (level >= 1 && level <= kTopLevel) {
         for (const Ref<GameObject>& pip : *row) {
             setActive(pip, false);
@@ -75,7 +75,7 @@ void UpgradeLevelInc::levelUp(Stat stat, int car) {
         showPip(*row, level);
     }
     if (level > kTopLevel) {
-        store.WriteInt(levelKey, kTopLevel);
+        upgrades.setPips(stat, car, kTopLevel);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "garage/UpgradeStats.h"
-#include "model/Keys.h"
+#include "model/Garage.h"
 
 namespace cs {
 
@@ -16,7 +16,7 @@ class UpgradeLevelInc : public Behaviour<UpgradeLevelInc> {
   public:
     using Behaviour::Behaviour;
 
-    using PipArrays = std::array<std::vector<Ref<GameObject>>, keys::kCarCount>;
+    using PipArrays = std::array<std::vector<Ref<GameObject>>, kCarCount>;
     // speedLevel[3] is the pip row of car 3's speed; set in the scene.
     PipArrays speedLevel, nitroLevel, accelLevel, strLevel;
 

@@ -1,12 +1,11 @@
 #include "garage/UpgradeTables.h"
-
-#include "model/Keys.h"
+#include "model/Garage.h"
 
 namespace cs {
 
 namespace {
 
-using StatTable = std::array<StatRow, keys::kCarCount>;
+using StatTable = std::array<StatRow, kCarCount>;
 
 // Rows by car: first run {value, price, range text, fill}, then purchases 1 to 4 {value, price
 // step, range text}. The irregular rows (car 0's first steering purchase writing its stock 32,

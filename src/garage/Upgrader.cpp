@@ -1,12 +1,14 @@
 #include "garage/Upgrader.h"
+#include "model/Garage.h"
 
+#include "engine/OptionalRefs.h"
 #include "garage/CarRoster.h"
+#include "garage/GarageView.h"
 #include "garage/UpgradeTables.h"
-#include "menus/MainMenuController.h"
-#include "model/Keys.h"
+#include "model/CarUpgrades.h"
 #include "model/ProgressStore.h"
-#include "race/RaceRules.h"
-#include "race/RaceServices.h"
+#include "model/Tutorial.h"
+#include "model/Wallet.h"
 
 namespace cs {
 
@@ -33,22 +35,21 @@ Image* Upgrader::fillBar(Stat stat, int car) const {
 
 void Upgrader::ButtonClick(const GameObject& btn) {
     const std::optional<Stat> stat = statForButton(btn.name());
-    MainMenuController* menu = MainMenuController::instance(engine());
-    if (!stat || menu == nullptr) {
+    if (!stat) {
         return;
     }
-    const int car = menu->count;
-    if (car < 0 || car >= keys::kCarCount) {
+    const int car = engine().global<GarageView>().carOnShow;
+    if (car < 0 || car >= kCarCount) {
         return;
     }
-    const StatKeys& k = statKeys(*stat);
     ProgressStore store(engine());
     const ProgressStore::Batch purchase(store);
-    if (store.ReadInt(keys::earn) < store.ReadInt(keys::indexed(k.price, car))) {
-        setActive(menu->lowBalancePanel, true);
+    const CarUpgrades upgrades(store);
+    if (!Wallet(store).canAfford(upgrades.price(*stat, car))) {
+        insufficientCoins.invoke();
         return;
     }
-    const int bought = store.ReadInt(keys::twiceIndexed(k.count, car));
+    const int bought = upgrades.stepsBought(*stat, car);
     if (bought == kPurchaseCount) {
         completeStat(*stat, car);
     } else if (bought >= 0 && bought < kPurchaseCount) {
@@ -58,14 +59,10 @@ void Upgrader::ButtonClick(const GameObject& btn) {
 
 // Every purchase made: the stat shows "UPGRADED" and costs nothing from now on.
 void Upgrader::completeStat(Stat stat, int car) {
-    const StatKeys& k = statKeys(stat);
-    ProgressStore store(engine());
-    store.WriteInt(keys::indexed(k.price, car), 0);
-    store.WriteString(keys::indexed(k.text, car), kCompleted);
-    if (MainMenuController* menu = MainMenuController::instance(engine())) {
-        setText(perCar(menu->rangeTexts(stat), car), kCompleted);
-        setText(perCar(menu->priceTexts(stat), car), "0");
-    }
+    CarUpgrades upgrades(engine());
+    upgrades.setPrice(stat, car, 0);
+    upgrades.setRangeText(stat, car, kCompleted);
+    statShown.invoke(stat, car);
 }
 
 void Upgrader::buyStep(Stat stat, int car, int purchase) {
@@ -73,11 +70,11 @@ void Upgrader::buyStep(Stat stat, int car, int purchase) {
     if (tutorialPurchase(stat, car, purchase)) {
         tutorialStep(stat);
     }
-    ProgressStore store(engine());
-    writeStatTuning(store, stat, car, step.value);
+    CarUpgrades upgrades(engine());
+    upgrades.setTuning(stat, car, step.value);
     charge(stat, car, purchase);
     showStep(stat, car, step);
-    store.WriteInt(keys::twiceIndexed(statKeys(stat).count, car), purchase);
+    upgrades.setStepsBought(stat, car, purchase);
     if (tutorialPurchase(stat, car, purchase)) {
         Invoke("StateController", kTutorialFollowUpDelay, [this] { StateController(); });
     }
@@ -85,67 +82,49 @@ void Upgrader::buyStep(Stat stat, int car, int purchase) {
 
 // Takes the price, moves the bar to the purchase's fill and refreshes the menu's totals.
 void Upgrader::charge(Stat stat, int car, int purchase) {
-    ProgressStore store(engine());
-    const int price = store.ReadInt(keys::indexed(statKeys(stat).price, car));
-    store.WriteInt(keys::earn, addCapped(store.ReadInt(keys::earn), -std::int64_t{price}));
-    MainMenuController* menu = MainMenuController::instance(engine());
-    if (menu != nullptr) {
-        setActive(menu->upGradedPanel, true);
+    CarUpgrades upgrades(engine());
+    Wallet wallet(engine());
+    wallet.addCoins(-std::int64_t{upgrades.price(stat, car)});
+    upgraded.invoke();
+    if (wallet.coins() < 1) {
+        wallet.setCoins(0);
     }
-    if (store.ReadInt(keys::earn) < 1) {
-        store.WriteInt(keys::earn, 0);
-    }
-    const std::string barKey = keys::indexed(statKeys(stat).bar, car);
-    store.WriteFloat(barKey, purchaseFill(purchase));
+    upgrades.setBar(stat, car, purchaseFill(purchase));
     if (Image* bar = fillBar(stat, car)) {
-        bar->setFillAmount(store.ReadFloat(barKey));
+        bar->setFillAmount(upgrades.bar(stat, car));
     }
-    if (menu != nullptr) {
-        menu->TotalCoinsTextUpdate();
-    }
+    totalsChanged.invoke();
 }
 
 // Raises the price by the purchase's step and shows the new range text and price.
 void Upgrader::showStep(Stat stat, int car, const StatPurchase& step) {
-    const StatKeys& k = statKeys(stat);
-    const std::string priceKey = keys::indexed(k.price, car);
-    const std::string textKey = keys::indexed(k.text, car);
-    ProgressStore store(engine());
-    store.WriteInt(priceKey, addCapped(store.ReadInt(priceKey), step.priceStep));
-    store.WriteString(textKey, std::string(step.text));
-    if (MainMenuController* menu = MainMenuController::instance(engine())) {
-        setText(perCar(menu->rangeTexts(stat), car), store.ReadString(textKey));
-        setText(perCar(menu->priceTexts(stat), car), std::to_string(store.ReadInt(priceKey)));
-    }
+    CarUpgrades upgrades(engine());
+    upgrades.setPrice(stat, car, addCapped(upgrades.price(stat, car), step.priceStep));
+    upgrades.setRangeText(stat, car, std::string(step.text));
+    statShown.invoke(stat, car);
 }
 
-// The first speed purchase of car 0 ends tutorial step 11, the first steering purchase step 13.
+// The first speed purchase of car 0 ends the speed step of the tutorial, the first steering
+// purchase the steering step.
 void Upgrader::tutorialStep(Stat stat) {
-    ProgressStore store(engine());
-    MainMenuController* menu = MainMenuController::instance(engine());
-    if (stat == Stat::Speed && store.ReadInt(keys::TutStates) == 11) {
-        if (menu != nullptr) {
-            menu->setTutorialHint(4, false);
-        }
-        store.WriteInt(keys::TutStates, 12);
-        engine().log("Current State= " + std::to_string(store.ReadInt(keys::TutStates)));
-    } else if (stat == Stat::Steering && store.ReadInt(keys::TutStates) == 13) {
-        if (menu != nullptr) {
-            menu->setTutorialHint(6, false);
-        }
-        store.WriteInt(keys::TutStates, 14);
+    Tutorial tutorial(engine());
+    if (stat == Stat::Speed && tutorial.at(TutorialStep::UpgradeSpeed)) {
+        tutorialHintShown.invoke(4, false);
+        tutorial.enter(TutorialStep::SpeedUpgraded);
+        engine().log("Current State= " + std::to_string(tutorial.stepNumber()));
+    } else if (stat == Stat::Steering && tutorial.at(TutorialStep::UpgradeSteering)) {
+        tutorialHintShown.invoke(6, false);
+        tutorial.enter(TutorialStep::SteeringUpgraded);
     }
 }
 
 void Upgrader::StateController() {
-    ProgressStore store(engine());
-    MainMenuController* menu = MainMenuController::instance(engine());
-    for (const auto& [state, hint] : {std::pair{12, 5}, std::pair{14, 7}}) {
-        if (store.ReadInt(keys::TutStates) == state) {
-            engine().log("Current State= " + std::to_string(state));
-            if (menu != nullptr) {
-                menu->setTutorialHint(hint, true);
-            }
+    const Tutorial tutorial(engine());
+    for (const auto& [step, hint] : {std::pair{TutorialStep::SpeedUpgraded, 5},
+                                     std::pair{TutorialStep::SteeringUpgraded, 7}}) {
+        if (tutorial.at(step)) {
+            engine().log("Current State= " + std::to_string(static_cast<int>(step)));
+            tutorialHintShown.invoke(hint, true);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Widgets.h"
 #include "garage/UpgradeTables.h"
@@ -18,7 +19,8 @@ struct UpgraderStatics {
 };
 
 // Buys the next step of a stat for the car on show: the stat buttons of every upgrade panel
-// call ButtonClick, which tells the stat by the button's name.
+// call ButtonClick, which tells the stat by the button's name. What the menu shows of a purchase
+// it learns from the events below, which the scene wires to it.
 class Upgrader : public Behaviour<Upgrader> {
   public:
     using Behaviour::Behaviour;
@@ -29,6 +31,12 @@ class Upgrader : public Behaviour<Upgrader> {
 
     // The bars of each car's upgrade panel, by car.
     std::vector<Ref<Image>> speedFillBar, nitroFillBar, accelFillBar, strFillBar;
+
+    Event<> insufficientCoins;           // the balance is below the price
+    Event<> upgraded;                    // a step was bought
+    Event<Stat, int> statShown;          // the stat's range text and price of a car changed
+    Event<> totalsChanged;               // the balance changed
+    Event<int, bool> tutorialHintShown;  // main-menu tutorial hint shown or hidden
 
     void Start() override;
 

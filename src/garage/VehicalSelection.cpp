@@ -1,12 +1,14 @@
 #include "garage/VehicalSelection.h"
+#include "model/Garage.h"
+#include "model/Settings.h"
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/OptionalRefs.h"
 #include "garage/CarRoster.h"
-#include "model/Keys.h"
 #include "model/ProgressStore.h"
+#include "model/Wallet.h"
 #include "race/RaceRules.h"
-#include "race/RaceServices.h"
 
 namespace cs {
 
@@ -31,27 +33,22 @@ void VehicalSelection::Start() {
     setActive(leftArrow, false);
     ProgressStore store(engine());
     auto* music = gameObject().GetComponent<AudioSource>();
-    if (music != nullptr && store.ReadInt(keys::Music) == 1) {
+    if (music != nullptr && Settings(store).musicOn()) {
         music->Play();
     }
 }
 
 void VehicalSelection::preferenceSet() {
     ProgressStore store(engine());
-    if (!store.Contains(keys::vehical)) {
-        store.WriteInt(keys::vehical, 0);
+    if (!Garage(store).hasChoice()) {
+        Garage(store).choose(0);
     }
-    setText(totalCoins, std::to_string(store.ReadInt(keys::earn)));
-    for (int car = 1; car < keys::kCarCount; ++car) {
-        const std::string key = keys::indexed(keys::UnlockVehical, car);
-        if (!store.Contains(key)) {
-            store.WriteInt(key, 0);
-        }
-    }
+    setText(totalCoins, std::to_string(Wallet(store).coins()));
+    Garage(store).openOwnershipFlags(kCarCount - 1);
 }
 
 void VehicalSelection::btnClickSound() {
-    if (ProgressStore(engine()).ReadInt(keys::Sound) != 1 || !SoundPlay) {
+    if (Settings(engine()).soundRounded() != 1 || !SoundPlay) {
         return;
     }
     if (auto* source = SoundPlay->GetComponent<AudioSource>()) {
@@ -89,13 +86,13 @@ void VehicalSelection::showCar() {
 
 void VehicalSelection::right() {
     btnClickSound();
-    if (count + 1 >= keys::kCarCount) {
+    if (count + 1 >= kCarCount) {
         return;
     }
     ++count;
     setActive(leftArrow, true);
     showPrice(!carOwned(ProgressStore(engine()), count));
-    if (count > keys::kCarCount - 2) {
+    if (count > kCarCount - 2) {
         setActive(rightArow, false);
     }
     showCar();
@@ -118,10 +115,10 @@ void VehicalSelection::left() {
 void VehicalSelection::BuyVehical() {
     ProgressStore store(engine());
     if (carOwned(store, count)) {
-        store.WriteInt(keys::vehical, count);
+        Garage(store).choose(count);
         engine().scenes().LoadScene(kSelectScene);
     } else if (const std::optional<int> cost = priceOf(count)) {
-        earn = store.ReadInt(keys::earn);
+        earn = Wallet(store).coins();
         setActive(earn < *cost ? lockPanel : UnlockPanel, true);
         if (earn >= *cost && isbool) {
             buy(*cost);
@@ -134,9 +131,9 @@ void VehicalSelection::BuyVehical() {
 void VehicalSelection::buy(int cost) {
     ProgressStore store(engine());
     const ProgressStore::Batch purchase(store);
-    store.WriteInt(keys::indexed(keys::UnlockVehical, count), 1);
+    Garage(store).setOwned(count);
     earn = addCapped(earn, -std::int64_t{cost});
-    store.WriteInt(keys::earn, earn);
+    Wallet(store).write(Wallet::Total::Coins, earn);
     setActive(_lock, false);
     showText(priceText, false);
     setActive(priceLabel, false);
@@ -146,7 +143,7 @@ void VehicalSelection::UnlockYes() {
     btnClickSound();
     isbool = true;
     BuyVehical();
-    setText(totalCoins, std::to_string(ProgressStore(engine()).ReadInt(keys::earn)));
+    setText(totalCoins, std::to_string(Wallet(engine()).coins()));
     setActive(UnlockPanel, false);
 }
 

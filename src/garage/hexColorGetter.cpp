@@ -1,22 +1,22 @@
 #include "garage/hexColorGetter.h"
+#include "model/Garage.h"
 
 #include "engine/Engine.h"
 #include "garage/GarageView.h"
 #include "garage/Paint.h"
-#include "model/ProgressStore.h"
 
 namespace cs {
 
 void hexColorGetter::Start() {
-    const std::string key = paintKey(engine().global<GarageView>().count);
+    const int car = engine().global<GarageView>().carOnShow;
     auto* renderer = gameObject().GetComponent<MeshRenderer>();
-    ProgressStore store(engine());
-    if (!store.Contains(key)) {
+    Garage garage(engine());
+    if (!garage.hasPaint(car)) {
         if (const Material* own = renderer != nullptr ? renderer->materialAt(matNumber) : nullptr) {
-            store.WriteString(key, ColorToHex(toColor32(own->color)));
+            garage.setPaint(car, ColorToHex(toColor32(own->color)));
         }
     }
-    applyStoredPaint(engine(), key, renderer, matNumber);
+    applyStoredPaint(engine(), car, renderer, matNumber);
 }
 
 std::string hexColorGetter::ColorToHex(Color32 color) const {

@@ -1,40 +1,24 @@
 // What a level list shows of the save: first-run keys, locks and stars.
 #include <algorithm>
 
+#include "engine/OptionalRefs.h"
 #include "menus/MenuCommon.h"
 #include "menus/levelselection.h"
-#include "model/Keys.h"
+#include "model/LevelProgress.h"
 #include "model/ProgressStore.h"
-#include "race/RaceServices.h"
 
 namespace cs {
 
 void levelselection::writeFirstRunKeys() {
-    ProgressStore store(engine());
-    if (!store.Contains(keys::SelectedLevel)) {
-        store.WriteInt(keys::Unlock, 0);
-        store.WriteInt(keys::SelectedLevel, 0);
-        store.WriteInt(keys::Unlock1, 0);
-        store.WriteInt(keys::SelectedLevel1, 0);
-    }
-    if (!store.Contains(keys::ContainerPos)) {
-        store.WriteFloat(keys::ContainerPos, 0.0f);
-        store.WriteFloat(keys::ContainerPos1, 0.0f);
-    }
-    if (!store.Contains(keys::indexed(keys::LevelStar, 1))) {
-        for (int number = 1; number <= keys::kLevelCount; ++number) {
-            store.WriteInt(keys::indexed(keys::LevelStar, number), 0);
-            store.WriteInt(keys::indexed(keys::LevelIMP, number), 0);
-        }
-    }
+    LevelProgress::openFirstRun(ProgressStore(engine()));
 }
 
 void levelselection::unloackLevel() {
-    lockBeyond(ProgressStore(engine()).ReadInt(keys::Unlock));
+    lockBeyond(LevelProgress(engine(), LevelSet::Gt).unlocked());
 }
 
 void levelselection::unloackLevel1() {
-    lockBeyond(ProgressStore(engine()).ReadInt(keys::Unlock1));
+    lockBeyond(LevelProgress(engine(), LevelSet::Impossible).unlocked());
 }
 
 // Levels 0 to `unlocked` are open; every later one shows its lock and takes no press.
@@ -53,19 +37,19 @@ void levelselection::lockBeyond(int unlocked) {
 }
 
 void levelselection::level_GT() {
-    showStars(keys::LevelStar);
+    showStars(LevelSet::Gt);
 }
 
 void levelselection::level_IMP() {
-    showStars(keys::LevelIMP);
+    showStars(LevelSet::Impossible);
 }
 
 // The first s stars of each level light up; the scene keeps the others hidden.
-void levelselection::showStars(std::string_view starStem) {
-    ProgressStore store(engine());
-    for (int number = 1; number <= keys::kLevelCount; ++number) {
+void levelselection::showStars(LevelSet set) {
+    const LevelProgress progress(engine(), set);
+    for (int number = 1; number <= kLevelCount; ++number) {
         std::vector<Ref<Image>>* images = levelStars(_levelStar, number);
-        const int earned = store.ReadInt(keys::indexed(starStem, number));
+        const int earned = progress.stars(number);
         const std::size_t shown =
             std::min(images->size(), static_cast<std::size_t>(std::max(earned, 0)));
         for (std::size_t i = 0; i < shown; ++i) {

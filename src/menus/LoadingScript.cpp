@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "ads/AdCalls.h"
+#include "engine/OptionalRefs.h"
 #include "menus/LoadingProgress.h"
 #include "menus/MenuCommon.h"
 #include "model/ProgramValues.h"
-#include "race/RaceServices.h"
 
 namespace cs {
 

@@ -1,8 +1,8 @@
 #include "menus/Loading_Garage.h"
 
 #include "engine/Engine.h"
+#include "engine/OptionalRefs.h"
 #include "menus/LoadingProgress.h"
-#include "race/RaceServices.h"
 
 namespace cs {
 

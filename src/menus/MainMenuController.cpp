@@ -1,12 +1,15 @@
 // The main menu's start: first-run keys, totals, the chosen car in the showroom, settings.
 #include "menus/MainMenuController.h"
+#include "model/CarUpgrades.h"
+#include "model/Garage.h"
+#include "model/Settings.h"
+#include "model/Wallet.h"
+#include "services/GPGManager.h"
 
+#include "engine/OptionalRefs.h"
 #include "garage/CarRoster.h"
 #include "garage/GarageView.h"
 #include "menus/MenuCommon.h"
-#include "model/Keys.h"
-#include "model/ProgressStore.h"
-#include "race/RaceServices.h"
 
 namespace cs {
 
@@ -19,8 +22,11 @@ constexpr float kTutorialCheckDelay = 0.5f;
 void MainMenuController::Awake() {
     engine().global<MainMenuControllerStatics>().instance = this;
     GarageView& view = engine().global<GarageView>();
-    view.count = count;
+    view.carOnShow = count;
     view.colorPickerList = colorPickerList;
+    if (GPGManager* games = GPGManager::Instance(engine())) {
+        signinEnded_ = games->signinEnded.connect([this] { setActive(signinBtn, false); });
+    }
 }
 
 void MainMenuController::Start() {
@@ -30,16 +36,17 @@ void MainMenuController::Start() {
     CarPreferenceSet();
     PreferenceSetting();
     showTotals();
-    ProgressStore store(engine());
-    SpawnShowroomCar(chosenCar(store), false);
-    setCount(chosenCar(store));
+    const Garage garage(engine());
+    SpawnShowroomCar(garage.chosenCar(), false);
+    setCount(garage.chosenCar());
     Invoke("TutState", kTutorialCheckDelay, [this] { TutState(); });
-    if (!store.Contains(keys::Quality)) {
-        store.WriteInt(keys::Quality, 1);
+    Settings settings(engine());
+    if (!settings.hasQuality()) {
+        settings.setQuality(1);
     }
     Invoke("UpgradeState", kTutorialCheckDelay, [this] { UpgradeState(); });
-    if (!store.Contains(keys::ADD)) {
-        store.WriteInt(keys::ADD, 1);
+    if (!settings.hasAdsFlag()) {
+        settings.setAdsFlag(1);
     }
     QualitySetting();
     Sounds();
@@ -51,36 +58,27 @@ void MainMenuController::Start() {
 }
 
 void MainMenuController::CarPreferenceSet() {
-    ProgressStore store(engine());
     // Car 10 has an ownership key too, though the strip never offers it.
-    for (int car = 1; car <= keys::kCarCount; ++car) {
-        const std::string key = keys::indexed(keys::UnlockVehical, car);
-        if (!store.Contains(key)) {
-            store.WriteInt(key, 0);
-        }
-    }
+    Garage(engine()).openOwnershipFlags(kCarCount);
 }
 
 void MainMenuController::PreferenceSetting() {
-    ProgressStore store(engine());
-    if (!store.Contains(keys::Sound)) {
-        store.WriteFloat(keys::Sound, 1.0f);
+    Settings settings(engine());
+    if (!settings.hasSoundVolume()) {
+        settings.setSoundVolume(1.0f);
     }
-    if (!store.Contains(keys::Score)) {
-        store.WriteInt(keys::Score, 0);
-        store.WriteInt(keys::earn, 0);
-        store.WriteInt(keys::TotalStars, 0);
-    }
-    if (!store.Contains(keys::vehical)) {
-        store.WriteInt(keys::vehical, 0);
+    Wallet(engine()).openFirstRun();
+    Garage garage(engine());
+    if (!garage.hasChoice()) {
+        garage.choose(0);
     }
 }
 
 void MainMenuController::showTotals() {
-    ProgressStore store(engine());
-    const std::string coins = std::to_string(store.ReadInt(keys::earn));
-    const std::string score = std::to_string(store.ReadInt(keys::Score));
-    const std::string stars = std::to_string(store.ReadInt(keys::TotalStars));
+    const Wallet wallet(engine());
+    const std::string coins = std::to_string(wallet.coins());
+    const std::string score = std::to_string(wallet.score());
+    const std::string stars = std::to_string(wallet.stars());
     setText(totalCoins, coins);
     setText(coinsText, coins);
     setText(scoreText, score);
@@ -91,15 +89,14 @@ void MainMenuController::showTotals() {
 
 void MainMenuController::TotalCoinsTextUpdate() {
     showTotals();
-    if (count < 0 || count >= keys::kCarCount) {
+    if (count < 0 || count >= kCarCount) {
         return;
     }
-    ProgressStore store(engine());
+    const CarUpgrades upgrades(engine());
     for (Stat stat : kStats) {
         const std::vector<Ref<Image>>& bars = propertyBars(stat);
         if (count < static_cast<int>(bars.size()) && bars[static_cast<std::size_t>(count)]) {
-            bars[static_cast<std::size_t>(count)]->setFillAmount(
-                store.ReadFloat(keys::indexed(statKeys(stat).bar, count)));
+            bars[static_cast<std::size_t>(count)]->setFillAmount(upgrades.bar(stat, count));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/ColorPicker.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Widgets.h"
 #include "garage/CarRoster.h"
@@ -96,6 +97,8 @@ class MainMenuController : public Behaviour<MainMenuController> {
     void UpgradePanel_Text();
     // Shows or hides the menu's tutorial hint `index` (0 to 8); others are skipped.
     void setTutorialHint(int index, bool shown);
+    // Shows the stored range text and price of `stat` on car `car`'s upgrade panel.
+    void showStatOffer(Stat stat, int car);
 
     // The per-car widget arrays of one stat.
     const std::vector<Ref<Text>>& rangeTexts(Stat stat) const;
@@ -111,6 +114,7 @@ class MainMenuController : public Behaviour<MainMenuController> {
     void Back();
 
   private:
+    Event<>::Connection signinEnded_;
     // Start.
     void CarPreferenceSet();
     void PreferenceSetting();

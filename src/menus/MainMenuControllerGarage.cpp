@@ -1,12 +1,15 @@
 // The garage side of the main menu: the showroom, the car strip, entering and leaving.
+#include "ads/AdCalls.h"
+#include "engine/OptionalRefs.h"
 #include "garage/CarRoster.h"
 #include "garage/GarageView.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuCommon.h"
-#include "model/Keys.h"
+#include "model/Garage.h"
 #include "model/ProgressStore.h"
+#include "model/Settings.h"
+#include "model/Tutorial.h"
 #include "race/Cameras.h"
-#include "race/RaceServices.h"
 
 namespace cs {
 
@@ -20,7 +23,7 @@ constexpr int kGarageExitAdvert = 3;
 
 void MainMenuController::setCount(int car) {
     count = car;
-    engine().global<GarageView>().count = car;
+    engine().global<GarageView>().carOnShow = car;
 }
 
 void MainMenuController::SpawnShowroomCar(int car, bool turnTable) {
@@ -71,13 +74,13 @@ void MainMenuController::setForwardFace(const std::string& face) {
 // "Play": from the menu view into the garage view, with the chosen car still on show.
 void MainMenuController::play() {
     ProgressStore store(engine());
-    if (store.ReadInt(keys::TutStates) == 2) {
+    if (Tutorial(store).at(TutorialStep::PressPlay)) {
         setTutorialHint(1, false);
-        store.WriteInt(keys::TutStates, 3);
+        Tutorial(store).enter(TutorialStep::PlayPressed);
     }
-    if (store.ReadInt(keys::TutStates) == 3) {
+    if (Tutorial(store).at(TutorialStep::PlayPressed)) {
         setTutorialHint(3, true);
-        store.WriteInt(keys::TutStates, 4);
+        Tutorial(store).enter(TutorialStep::PickCar);
     }
     setActive(property, true);
     setCount(chosenCar(store));
@@ -92,18 +95,17 @@ void MainMenuController::play() {
     showWidget(priceText, false);
     setActive(priceLabel, false);
     setForwardFace(nextSprite);
-    if (adsEnabled(engine()) && store.ReadInt(keys::TutStates) > 15) {
+    if (adsEnabled(engine()) && Tutorial(store).finished()) {
         withAds(engine(), [](AdManager& ads) { ads.ShowSequence(kGarageEntryAdvert); });
     }
 }
 
 void MainMenuController::right(int Counter) {
-    if (Counter < 0 || Counter >= keys::kCarCount) {
+    if (Counter < 0 || Counter >= kCarCount) {
         return;
     }
     auto* own = gameObject().GetComponent<AudioSource>();
-    if (own != nullptr &&
-        ProgressStore(engine()).ReadFloat(keys::Sound) > kCarAppearanceMinVolume) {
+    if (own != nullptr && Settings(engine()).soundVolume() > kCarAppearanceMinVolume) {
         own->PlayOneShot(CarAppearenceSound);
     }
     btnClickSound();

@@ -1,11 +1,14 @@
 // The garage's forward button: selecting an owned car, or the two presses that buy a locked one.
+#include "engine/OptionalRefs.h"
 #include "garage/CarRoster.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuCommon.h"
-#include "model/Keys.h"
+#include "model/Garage.h"
 #include "model/ProgressStore.h"
+#include "model/Tutorial.h"
+#include "model/Wallet.h"
 #include "race/RaceRules.h"
-#include "race/RaceServices.h"
+#include "services/GameServiceCalls.h"
 
 namespace cs {
 
@@ -19,14 +22,14 @@ constexpr char kNextScene[] = "ModeSelection";
 void MainMenuController::BuyVehical() {
     ProgressStore store(engine());
     if (count == 0) {
-        if (store.ReadInt(keys::TutStates) == 4) {
+        if (Tutorial(store).at(TutorialStep::PickCar)) {
             setTutorialHint(3, false);
         }
-        store.WriteInt(keys::vehical, 0);
+        Garage(store).choose(0);
         setActive(loading, true);
         Invoke("SceneDelay", kFirstCarLoadingDelay, [this] { SceneDelay(); });
     } else if (carOwned(store, count)) {
-        store.WriteInt(keys::vehical, count);
+        Garage(store).choose(count);
         engine().scenes().LoadScene(kNextScene);
     } else {
         offerPurchase();
@@ -44,9 +47,8 @@ void MainMenuController::offerPurchase() {
         return;
     }
     ProgressStore store(engine());
-    earn = store.ReadInt(keys::earn);
-    const PurchaseVerdict verdict =
-        judgePurchase(count, earn, *cost, store.ReadInt(keys::TotalStars));
+    earn = Wallet(store).coins();
+    const PurchaseVerdict verdict = judgePurchase(count, earn, *cost, Wallet(store).stars());
     if (verdict != PurchaseVerdict::Confirm) {
         showRefusal(verdict);
         return;
@@ -71,12 +73,12 @@ void MainMenuController::completePurchase(int cost) {
     }
     ProgressStore store(engine());
     const ProgressStore::Batch purchase(store);
-    store.WriteInt(keys::indexed(keys::UnlockVehical, count), 1);
+    Garage(store).setOwned(count);
     if (count == 1) {
-        store.WriteInt(keys::CivicUnlock, 1);
+        Garage(store).setCivicOffer(1);
     }
     earn = addCapped(earn, -std::int64_t{cost});
-    store.WriteInt(keys::earn, earn);
+    Wallet(store).write(Wallet::Total::Coins, earn);
     setActive(_lock, false);
     showWidget(priceText, false);
     setActive(priceLabel, false);
@@ -91,7 +93,7 @@ void MainMenuController::UnlockYes() {
     btnClickSound();
     isbool = true;
     BuyVehical();
-    setText(totalCoins, std::to_string(ProgressStore(engine()).ReadInt(keys::earn)));
+    setText(totalCoins, std::to_string(Wallet(engine()).coins()));
     setActive(UnlockPanel, false);
     if (carOwned(ProgressStore(engine()), count)) {
         setForwardFace(nextSprite);

@@ -1,11 +1,12 @@
 // The main menu's settings (volumes, graphics quality), its button dispatch and its services.
 #include <array>
 
+#include "engine/OptionalRefs.h"
 #include "menus/MainMenuController.h"
 #include "menus/SplashMusic.h"
-#include "model/Keys.h"
 #include "model/ProgressStore.h"
-#include "race/RaceServices.h"
+#include "model/Settings.h"
+#include "services/GameServiceCalls.h"
 
 namespace cs {
 
@@ -16,7 +17,7 @@ constexpr std::array<int, 3> kQualityLevels{1, 3, 5};
 
 // The stored step; one outside 0 to 2 counts as the middle step.
 int qualityStep(const ProgressStore& store) {
-    const int step = store.ReadInt(keys::Quality);
+    const int step = Settings(store).quality();
     return step >= 0 && step < static_cast<int>(kQualityLevels.size()) ? step : 1;
 }
 
@@ -42,7 +43,7 @@ void MainMenuController::quality() {
     ProgressStore store(engine());
     const int step = qualityStep(store);
     const int raised = step + 1 < static_cast<int>(kQualityLevels.size()) ? step + 1 : step;
-    store.WriteInt(keys::Quality, raised);
+    Settings(store).setQuality(raised);
     if (raised != step) {
         QualitySetting();
     }
@@ -52,7 +53,7 @@ void MainMenuController::quality1() {
     ProgressStore store(engine());
     const int step = qualityStep(store);
     const int lowered = step > 0 ? step - 1 : step;
-    store.WriteInt(keys::Quality, lowered);
+    Settings(store).setQuality(lowered);
     if (lowered != step) {
         QualitySetting();
     }
@@ -61,13 +62,13 @@ void MainMenuController::quality1() {
 void MainMenuController::Sounds() {
     ProgressStore store(engine());
     if (_musicSlider) {
-        _musicSlider->SetValueWithoutNotify(store.ReadFloat(keys::Music));
+        _musicSlider->SetValueWithoutNotify(Settings(store).musicVolume());
         if (AudioSource* music = persistentMusic()) {
             music->volume = _musicSlider->value();
         }
     }
     if (_SoundSlider) {
-        _SoundSlider->SetValueWithoutNotify(store.ReadFloat(keys::Sound));
+        _SoundSlider->SetValueWithoutNotify(Settings(store).soundVolume());
         if (AudioSource* click = sourceOf(sound)) {
             click->volume = _SoundSlider->value();
         }
@@ -78,7 +79,7 @@ void MainMenuController::MusicSlider() {
     if (!_musicSlider) {
         return;
     }
-    ProgressStore(engine()).WriteFloat(keys::Music, _musicSlider->value());
+    Settings(engine()).setMusicVolume(_musicSlider->value());
     if (AudioSource* music = persistentMusic()) {
         music->volume = _musicSlider->value();
     }
@@ -88,7 +89,7 @@ void MainMenuController::SoundSlider() {
     if (!_SoundSlider) {
         return;
     }
-    ProgressStore(engine()).WriteFloat(keys::Sound, _SoundSlider->value());
+    Settings(engine()).setSoundVolume(_SoundSlider->value());
     if (AudioSource* click = sourceOf(sound)) {
         click->volume = _SoundSlider->value();
     }

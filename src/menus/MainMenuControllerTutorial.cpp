@@ -1,10 +1,10 @@
 // The main menu's steps of the guided tutorial ("TutStates"). A hint shows only when its step is
 // entered, or on a later start for steps absent, 1 and 10; one lost by leaving the scene stays
 // lost.
+#include "engine/OptionalRefs.h"
 #include "menus/MainMenuController.h"
-#include "model/Keys.h"
 #include "model/ProgressStore.h"
-#include "race/RaceServices.h"
+#include "model/Tutorial.h"
 
 namespace cs {
 
@@ -22,24 +22,24 @@ void MainMenuController::setTutorialHint(int index, bool shown) {
 
 void MainMenuController::TutState() {
     ProgressStore store(engine());
-    if (!store.Contains(keys::TutStates)) {
+    if (!Tutorial(store).started()) {
         setTutorialHint(0, true);
-        store.WriteInt(keys::TutStates, 0);
+        Tutorial(store).enter(TutorialStep::Welcome);
     }
-    if (store.ReadInt(keys::TutStates) == 1) {
+    if (Tutorial(store).at(TutorialStep::WelcomeDone)) {
         setTutorialHint(1, true);
-        store.WriteInt(keys::TutStates, 2);
+        Tutorial(store).enter(TutorialStep::PressPlay);
     }
 }
 
 void MainMenuController::UpgradeState() {
-    if (ProgressStore(engine()).ReadInt(keys::TutStates) == 10) {
+    if (Tutorial(engine()).at(TutorialStep::OpenUpgrades)) {
         setTutorialHint(2, true);
     }
 }
 
 void MainMenuController::upgradeTutorial() {
-    if (ProgressStore(engine()).ReadInt(keys::TutStates) == 11) {
+    if (Tutorial(engine()).at(TutorialStep::UpgradeSpeed)) {
         setTutorialHint(4, true);
     }
 }
@@ -52,22 +52,22 @@ void MainMenuController::StateOK() {
         setActive(hint, false);
     }
     ProgressStore store(engine());
-    if (store.ReadInt(keys::TutStates) == 0) {
-        store.WriteInt(keys::TutStates, 1);
+    if (Tutorial(store).at(TutorialStep::Welcome)) {
+        Tutorial(store).enter(TutorialStep::WelcomeDone);
         Invoke("TutState", kNextHintDelay, [this] { TutState(); });
     }
-    if (store.ReadInt(keys::TutStates) == 12) {
+    if (Tutorial(store).at(TutorialStep::SpeedUpgraded)) {
         setTutorialHint(5, false);
-        store.WriteInt(keys::TutStates, 13);
+        Tutorial(store).enter(TutorialStep::UpgradeSteering);
     }
-    if (store.ReadInt(keys::TutStates) == 13) {
+    if (Tutorial(store).at(TutorialStep::UpgradeSteering)) {
         setTutorialHint(6, true);
     }
-    if (store.ReadInt(keys::TutStates) == 14) {
+    if (Tutorial(store).at(TutorialStep::SteeringUpgraded)) {
         setTutorialHint(7, false);
-        store.WriteInt(keys::TutStates, 15);
+        Tutorial(store).enter(TutorialStep::ExitUpgrades);
     }
-    if (store.ReadInt(keys::TutStates) == 15) {
+    if (Tutorial(store).at(TutorialStep::ExitUpgrades)) {
         setTutorialHint(8, true);
     }
 }

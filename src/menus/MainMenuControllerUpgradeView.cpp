@@ -1,12 +1,13 @@
 // The upgrade view of the car on show, and the refreshes of its texts, prices and bars.
 #include <algorithm>
 
+#include "engine/OptionalRefs.h"
 #include "garage/CarRoster.h"
 #include "garage/Upgrader.h"
 #include "menus/MainMenuController.h"
-#include "model/Keys.h"
-#include "model/ProgressStore.h"
-#include "race/RaceServices.h"
+#include "model/CarUpgrades.h"
+#include "model/Tutorial.h"
+#include "services/GameServiceCalls.h"
 
 namespace cs {
 
@@ -42,9 +43,9 @@ void MainMenuController::openUpgradeView() {
     setActive(upgradeHide, false);
     setActive(property, true);
     ProgressStore store(engine());
-    if (store.ReadInt(keys::TutStates) == 10) {
+    if (Tutorial(store).at(TutorialStep::OpenUpgrades)) {
         setTutorialHint(2, false);
-        store.WriteInt(keys::TutStates, 11);
+        Tutorial(store).enter(TutorialStep::UpgradeSpeed);
     }
     Invoke("upgradeTutorial", kUpgradeHintDelay, [this] { upgradeTutorial(); });
 }
@@ -71,9 +72,9 @@ void MainMenuController::exitUpgradeView(bool leaveGarageStats) {
     }
     setActive(property, false);
     ProgressStore store(engine());
-    if (store.ReadInt(keys::TutStates) == 15) {
+    if (Tutorial(store).at(TutorialStep::ExitUpgrades)) {
         setTutorialHint(8, false);
-        store.WriteInt(keys::TutStates, 16);
+        Tutorial(store).enter(TutorialStep::Finished);
         withGames(engine(), [](GPGManager& games) { games.UnlockAchievment01(); });
     }
 }
@@ -89,24 +90,26 @@ int MainMenuController::refreshedCars() const {
 }
 
 void MainMenuController::UpgradCarPrefrenceSetting() {
-    ProgressStore store(engine());
+    const CarUpgrades upgrades(engine());
     Upgrader* upgrader = Upgrader::instance(engine());
     for (int car = 0; car < refreshedCars(); ++car) {
         for (Stat stat : kStats) {
-            const StatKeys& k = statKeys(stat);
-            setText(perCar(rangeTexts(stat), car), store.ReadString(keys::indexed(k.text, car)));
-            setText(perCar(priceTexts(stat), car),
-                    std::to_string(store.ReadInt(keys::indexed(k.price, car))));
-            const float fill = store.ReadFloat(keys::indexed(k.bar, car));
+            showStatOffer(stat, car);
+            const float fill = upgrades.bar(stat, car);
             setFill(upgrader != nullptr ? upgrader->fillBar(stat, car) : nullptr, fill);
             setFill(perCar(propertyBars(stat), car).get(), fill);
         }
     }
 }
 
+void MainMenuController::showStatOffer(Stat stat, int car) {
+    const CarUpgrades upgrades(engine());
+    setText(perCar(rangeTexts(stat), car), upgrades.rangeText(stat, car));
+    setText(perCar(priceTexts(stat), car), std::to_string(upgrades.price(stat, car)));
+}
+
 void MainMenuController::UpgradePanel_Text() {
-    const std::string stored =
-        ProgressStore(engine()).ReadString(keys::indexed(keys::speedText, count));
+    const std::string stored = CarUpgrades(engine()).rangeText(Stat::Speed, count);
     engine().log("Speed Text= " + stored);
     setText(perCar(speedText, count), stored);
 }

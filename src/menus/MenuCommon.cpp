@@ -1,17 +1,19 @@
 #include "menus/MenuCommon.h"
+#include "model/Wallet.h"
 
 #include <array>
 #include <string_view>
 
+#include "ads/AdCalls.h"
 #include "engine/Engine.h"
-#include "model/Keys.h"
+#include "engine/OptionalRefs.h"
 #include "model/ProgressStore.h"
-#include "race/RaceServices.h"
+#include "model/Settings.h"
 
 namespace cs {
 
 bool adsEnabled(Engine& engine) {
-    return ProgressStore(engine).ReadInt(keys::ADD) == 1;
+    return Settings(engine).adsEnabled();
 }
 
 void showMenuBanners(Engine& engine) {
@@ -41,10 +43,11 @@ void showLoadingBanners(Engine& engine) {
 }
 
 void showTotals(Engine& engine, const std::vector<Ref<Text>>& texts) {
-    constexpr std::array<std::string_view, 3> kTotals = {keys::earn, keys::Score, keys::TotalStars};
-    ProgressStore store(engine);
+    constexpr std::array<Wallet::Total, 3> kTotals = {Wallet::Total::Coins, Wallet::Total::Score,
+                                                      Wallet::Total::Stars};
+    const Wallet wallet(engine);
     for (std::size_t i = 0; i < texts.size() && i < kTotals.size(); ++i) {
-        setText(texts[i], std::to_string(store.ReadInt(kTotals[i])));
+        setText(texts[i], std::to_string(wallet.read(kTotals[i])));
     }
 }
 

@@ -1,10 +1,10 @@
 #include "menus/Splaash.h"
 
+#include "ads/AdCalls.h"
 #include "engine/Audio.h"
 #include "menus/SplashMusic.h"
-#include "model/Keys.h"
 #include "model/ProgressStore.h"
-#include "race/RaceServices.h"
+#include "model/Settings.h"
 
 namespace cs {
 
@@ -17,13 +17,13 @@ constexpr int kOpeningInterstitial = 0;
 void Splaash::Start() {
     engine().global<SplaashStatics>().instance = this;
     ProgressStore store(engine());
-    if (!store.Contains(keys::Music)) {
-        store.WriteFloat(keys::Music, kFirstRunMusic);
+    if (!Settings(store).hasMusicVolume()) {
+        Settings(store).setMusicVolume(kFirstRunMusic);
     }
     if (music) {
         music = &keepSplashMusic(*music);
         if (auto* source = music->GetComponent<AudioSource>()) {
-            source->volume = store.ReadFloat(keys::Music);
+            source->volume = Settings(store).musicVolume();
         }
     }
     StartCoroutine(Play());

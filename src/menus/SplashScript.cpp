@@ -1,9 +1,9 @@
 #include "menus/SplashScript.h"
 
+#include "engine/OptionalRefs.h"
 #include "menus/LoadingProgress.h"
 #include "menus/MenuCommon.h"
 #include "menus/SplashMusic.h"
-#include "race/RaceServices.h"
 
 namespace cs {
 

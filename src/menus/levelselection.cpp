@@ -1,12 +1,13 @@
 #include "menus/levelselection.h"
 
 #include "engine/Engine.h"
+#include "engine/OptionalRefs.h"
 #include "menus/LoadingProgress.h"
 #include "menus/MenuCommon.h"
-#include "model/Keys.h"
+#include "model/LevelProgress.h"
 #include "model/ProgramValues.h"
 #include "model/ProgressStore.h"
-#include "race/RaceServices.h"
+#include "model/Tutorial.h"
 
 namespace cs {
 
@@ -15,8 +16,8 @@ constexpr std::string_view kImpossibleList = "LevelSelctionImpossibe";
 constexpr float kHintDelay = 0.5f;
 constexpr float kRaceWaitSeconds = 3.0f;
 constexpr float kBarFillPerSecond = 0.2f;
-constexpr int kHintStep = 5;   // the tutorial step that shows this screen's hint
-constexpr int kHintShown = 6;  // the step once it is shown
+constexpr TutorialStep kHintStep = TutorialStep::PickMode;    // the step that shows the hint
+constexpr TutorialStep kHintShown = TutorialStep::PickLevel;  // the step once it is shown
 }  // namespace
 
 void levelselection::Start() {
@@ -44,28 +45,28 @@ void levelselection::Update() {
 
 void levelselection::Tutstats() {
     ProgressStore store(engine());
-    if (store.ReadInt(keys::TutStates) == kHintStep) {
+    if (Tutorial(store).at(kHintStep)) {
         showWidget(Tutstates, true);
-        store.WriteInt(keys::TutStates, kHintShown);
+        Tutorial(store).enter(kHintShown);
     }
 }
 
 void levelselection::GTRacing() {
-    openSet(keys::SelectedLevel, keys::ContainerPos);
+    openSet(LevelSet::Gt);
     unloackLevel();
 }
 
 void levelselection::StuntRacing() {
-    openSet(keys::SelectedLevel1, keys::ContainerPos1);
+    openSet(LevelSet::Impossible);
     unloackLevel1();
 }
 
 // The level the last race handed on becomes the set's chosen level; the strip scrolls to where
 // that race left it.
-void levelselection::openSet(std::string_view selectedKey, std::string_view scrollKey) {
-    ProgressStore store(engine());
-    store.WriteInt(selectedKey, programValues(engine()).selectedLevel);
-    scrollTo(store.ReadFloat(scrollKey));
+void levelselection::openSet(LevelSet set) {
+    LevelProgress progress(engine(), set);
+    progress.select(programValues(engine()).selectedLevel);
+    scrollTo(progress.listPosition());
 }
 
 void levelselection::scrollTo(float offset) {
@@ -79,15 +80,15 @@ void levelselection::scrollTo(float offset) {
 
 void levelselection::levelClick(int number) {
     ProgressStore store(engine());
-    if (store.ReadInt(keys::TutStates) == kHintShown) {
+    if (Tutorial(store).at(kHintShown)) {
         showWidget(Tutstates, false);
     }
     setActive(loading, true);
     if (LevelActive == kImpossibleList) {
-        store.WriteInt(keys::SelectedLevel1, number);
+        LevelProgress(store, LevelSet::Impossible).select(number);
         Invoke("ImpossobleScene", kRaceWaitSeconds, [this] { ImpossobleScene(); });
     } else {
-        store.WriteInt(keys::SelectedLevel, number);
+        LevelProgress(store, LevelSet::Gt).select(number);
         Invoke("SceneLaod", kRaceWaitSeconds, [this] { SceneLaod(); });
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Widgets.h"
 #include "menus/Stars.h"
+#include "model/LevelProgress.h"
 
 namespace cs {
 
@@ -38,14 +39,14 @@ class levelselection : public Behaviour<levelselection> {
     void writeFirstRunKeys();
     void GTRacing();
     void StuntRacing();
-    void openSet(std::string_view selectedKey, std::string_view scrollKey);
+    void openSet(LevelSet set);
     void scrollTo(float offset);
     void unloackLevel();
     void unloackLevel1();
     void lockBeyond(int unlocked);
     void level_GT();
     void level_IMP();
-    void showStars(std::string_view starStem);
+    void showStars(LevelSet set);
     void SceneLaod();
     void ImpossobleScene();
 };

@@ -1,11 +1,12 @@
 #include "menus/modeselection.h"
 
+#include "ads/AdCalls.h"
 #include "engine/Engine.h"
+#include "engine/OptionalRefs.h"
 #include "menus/LoadingProgress.h"
 #include "menus/MenuCommon.h"
-#include "model/Keys.h"
 #include "model/ProgressStore.h"
-#include "race/RaceServices.h"
+#include "model/Tutorial.h"
 
 namespace cs {
 
@@ -14,9 +15,8 @@ constexpr float kHintDelay = 0.5f;
 constexpr float kListWaitSeconds = 4.0f;
 constexpr float kBarFillPerSecond = 0.2f;
 constexpr int kFreeModePosition = 4;
-constexpr int kHintStep = 4;   // the tutorial step that shows this screen's hint
-constexpr int kHintShown = 5;  // the step once it is shown
-constexpr int kTutorialOver = 15;
+constexpr TutorialStep kHintStep = TutorialStep::PickCar;    // the step that shows the hint
+constexpr TutorialStep kHintShown = TutorialStep::PickMode;  // the step once it is shown
 constexpr int kScreenChangeInterstitial = 1;
 }  // namespace
 
@@ -36,18 +36,18 @@ void modeselection::Update() {
 
 void modeselection::Tutstats() {
     ProgressStore store(engine());
-    if (store.ReadInt(keys::TutStates) == kHintStep) {
+    if (Tutorial(store).at(kHintStep)) {
         showWidget(Tutstates, true);
-        store.WriteInt(keys::TutStates, kHintShown);
+        Tutorial(store).enter(kHintShown);
     }
 }
 
 void modeselection::SceneLoad(std::string sceneStatus) {
-    const int step = ProgressStore(engine()).ReadInt(keys::TutStates);
-    if (step == kHintShown) {
+    const Tutorial tutorial(engine());
+    if (tutorial.at(kHintShown)) {
         showWidget(Tutstates, false);
     }
-    if (adsEnabled(engine()) && step > kTutorialOver) {
+    if (adsEnabled(engine()) && tutorial.finished()) {
         withAds(engine(), [](AdManager& ads) { ads.ShowSequence(kScreenChangeInterstitial); });
     }
     setActive(loading, true);

@@ -20,9 +20,6 @@ inline std::string twiceIndexed(std::string_view stem, int car) {
     return key;
 }
 
-constexpr int kCarCount = 10;    // car index 0 to 9
-constexpr int kLevelCount = 15;  // level index 0 to 14, level number 1 to 15
-
 // Wallet and totals.
 inline constexpr std::string_view earn = "earn";
 inline constexpr std::string_view Score = "Score";

@@ -1,11 +1,13 @@
 #include "race/Booster.h"
+#include "model/CarUpgrades.h"
+#include "model/Garage.h"
+#include "model/Tutorial.h"
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
-#include "model/Keys.h"
+#include "engine/OptionalRefs.h"
 #include "model/ProgressStore.h"
 #include "race/GamePlayController.h"
-#include "race/RaceServices.h"
 #include "race/playercontroller.h"
 #include "vehicle/ChaseCamera.h"
 #include "vehicle/VehicleController.h"
@@ -52,7 +54,7 @@ bool Booster::inFreeMode() const {
 }
 
 int Booster::carIndex() const {
-    return ProgressStore(engine()).ReadInt(keys::vehical);
+    return Garage(engine()).storedChoice();
 }
 
 void Booster::press() {
@@ -66,12 +68,12 @@ void Booster::press() {
     ProgressStore store(engine());
     // The tutorial's boost step needs the race it belongs to; free drive changes nothing.
     GamePlayController* race = GamePlayController::instance(engine());
-    if (store.ReadInt(keys::TutStates) == 7 && race != nullptr) {
+    if (Tutorial(store).at(TutorialStep::FindNitro) && race != nullptr) {
         if (race->tutStates.size() > 1) {
             setActive(race->tutStates[1], false);
         }
         engine().time().setTimeScale(1);
-        store.WriteInt(keys::TutStates, 8);
+        Tutorial(store).enter(TutorialStep::ClaimPayout);
     }
     // The button can be pressed in the frame it appears, before its Start found the car.
     if (!playerCar) {
@@ -79,13 +81,13 @@ void Booster::press() {
     }
     const int n = carIndex();
     VehicleController* car = controllerOf(playerCar);
-    if (n >= 0 && n < keys::kCarCount && car != nullptr) {
+    if (n >= 0 && n < kCarCount && car != nullptr) {
         if (is_Accelarator) {
             car->engineTorque = kBoostTorque;
             is_Accelarator = false;
             iscameraMove = true;
         }
-        car->topSpeed = static_cast<float>(store.ReadInt(keys::indexed(keys::Nitro, n)));
+        car->topSpeed = static_cast<float>(CarUpgrades(store).tuning(Stat::Nitro, n));
     }
     if (!inFreeMode()) {
         if (fillBg) {
@@ -107,10 +109,11 @@ void Booster::switchMethodeUp() {
     IsFillAmount = false;
     const int n = carIndex();
     VehicleController* car = controllerOf(playerCar);
-    if (n >= 0 && n < keys::kCarCount && car != nullptr) {
+    if (n >= 0 && n < kCarCount && car != nullptr) {
         ProgressStore store(engine());
-        car->topSpeed = static_cast<float>(store.ReadInt(keys::indexed(keys::speed, n)));
-        car->engineTorque = static_cast<float>(store.ReadInt(keys::indexed(keys::accel, n)));
+        const CarUpgrades upgrades(store);
+        car->topSpeed = static_cast<float>(upgrades.tuning(Stat::Speed, n));
+        car->engineTorque = static_cast<float>(upgrades.tuning(Stat::Accel, n));
         is_Accelarator = true;
         iscameraMove = false;
     }

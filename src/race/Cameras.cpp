@@ -1,12 +1,12 @@
 #include "race/Cameras.h"
 
 #include "engine/Engine.h"
+#include "engine/OptionalRefs.h"
 #include "engine/Physics.h"
 #include "engine/Rendering.h"
-#include "model/Keys.h"
 #include "model/ProgressStore.h"
+#include "model/Tutorial.h"
 #include "race/GamePlayController.h"
-#include "race/RaceServices.h"
 
 namespace cs {
 
@@ -122,7 +122,7 @@ void SceneCameraRotator::handOver() {
     setActive(canvas, true);
     setActive(introCamera, false);
     setDrivingCamera(true);
-    if (ProgressStore(engine()).ReadInt(keys::TutStates) == 6) {
+    if (Tutorial(engine()).at(TutorialStep::PickLevel)) {
         if (GamePlayController* race = GamePlayController::instance(engine());
             race && !race->tutStates.empty()) {
             setActive(race->tutStates[0], true);

@@ -1,11 +1,17 @@
 // The race controller's button dispatcher, pause flow, steering modes and prompts.
+#include "ads/AdCalls.h"
 #include "engine/Engine.h"
-#include "model/Keys.h"
+#include "engine/OptionalRefs.h"
+#include "model/Garage.h"
+#include "model/LevelProgress.h"
 #include "model/ProgramValues.h"
 #include "model/ProgressStore.h"
+#include "model/RacePrompts.h"
+#include "model/Settings.h"
+#include "model/Tutorial.h"
+#include "model/Wallet.h"
 #include "platform/PlatformAccess.h"
 #include "race/GamePlayController.h"
-#include "race/RaceServices.h"
 #include "race/playercontroller.h"
 #include "rewards/RewardManager.h"
 #include "vehicle/VehicleController.h"
@@ -27,7 +33,7 @@ void GamePlayController::PanelButtonClick(const GameObject& button) {
     const std::string& name = button.name();
     ProgressStore store(engine());
     if (name == "Paus") {
-        programValues(engine()).Loading_Index = 2;
+        chooseLoadingPanel(engine(), LoadingPanel::Pause);
         setActive(loading, true);
         Invoke("PauseDelay", kPauseDelay, [this] { PauseDelay(); });
     } else if (name == "Resume") {
@@ -46,21 +52,21 @@ void GamePlayController::PanelButtonClick(const GameObject& button) {
         next();
     } else if (name == "LikeYes" || name == "LikeNo") {
         setActive(likePanel, false);
-        store.WriteInt(keys::LikePanel, 0);
-        name == "LikeYes" ? setActive(rateusPanel, true) : store.WriteInt(keys::Rateus, 1);
+        RacePrompts(store).setLikePanel(0);
+        name == "LikeYes" ? setActive(rateusPanel, true) : RacePrompts(store).setRateUs(1);
     } else if (name == "Yes" || name == "No") {
         setActive(rateusPanel, false);
-        store.WriteInt(keys::Rateus, name == "Yes" ? 0 : 1);
+        RacePrompts(store).setRateUs(name == "Yes" ? 0 : 1);
         const GameConfig* config = gameConfig(engine());
         if (name == "Yes" && config != nullptr && isHttps(config->gameStorePage)) {
             engine().app().OpenURL(config->gameStorePage);
         }
     } else if (name == "CivicYes") {
-        programValues(engine()).Loading_Index = 0;
+        chooseLoadingPanel(engine(), LoadingPanel::Menu);
         advanceSelectedLevel();
         engine().scenes().LoadScene("Main");
     } else if (name == "CivicNo") {
-        store.WriteInt(keys::CivicUnlock, 1);
+        Garage(store).setCivicOffer(1);
         setActive(CivicUnlockPanel, false);
     } else if (name == "LRbtn") {
         setSteeringMode(0);
@@ -82,7 +88,7 @@ void GamePlayController::PauseDelay() {
 }
 
 void GamePlayController::btnClickSound() {
-    if (ProgressStore(engine()).ReadInt(keys::Sound) != 1 || !soundPlay) {
+    if (Settings(engine()).soundRounded() != 1 || !soundPlay) {
         return;
     }
     if (auto* source = soundPlay->GetComponent<AudioSource>()) {
@@ -92,7 +98,7 @@ void GamePlayController::btnClickSound() {
 }
 
 void GamePlayController::resume() {
-    programValues(engine()).Loading_Index = 0;
+    chooseLoadingPanel(engine(), LoadingPanel::Menu);
     if (adsEnabled() && adsTimeCheck(engine())) {
         withAds(engine(), [](AdManager& ads) {
             ads.ShowBanner();
@@ -107,7 +113,7 @@ void GamePlayController::resume() {
 }
 
 void GamePlayController::restart() {
-    programValues(engine()).Loading_Index = 0;
+    chooseLoadingPanel(engine(), LoadingPanel::Menu);
     engine().time().setTimeScale(1);
     setActive(upperBar, false);
     engine().scenes().ReloadScene();
@@ -115,7 +121,7 @@ void GamePlayController::restart() {
 }
 
 void GamePlayController::home() {
-    programValues(engine()).Loading_Index = 0;
+    chooseLoadingPanel(engine(), LoadingPanel::Menu);
     btnClickSound();
     engine().scenes().LoadScene("Main");
     if (adsEnabled()) {
@@ -134,9 +140,9 @@ void GamePlayController::claim() {
     doublingPending_ = false;
     HideCliamPanel();
     ProgressStore store(engine());
-    if (store.ReadInt(keys::TutStates) == 8) {
+    if (Tutorial(store).at(TutorialStep::ClaimPayout)) {
         setTutorialHint(2, false);
-        store.WriteInt(keys::TutStates, 9);
+        Tutorial(store).enter(TutorialStep::PressNext);
         engine().time().setTimeScale(1);
     }
 }
@@ -168,7 +174,7 @@ bool GamePlayController::grantPendingReward() {
         failing_ = false;
         setActive(failPanel, false);
         setActive(upperBar, false);
-        programValues(engine()).Loading_Index = 0;
+        chooseLoadingPanel(engine(), LoadingPanel::Menu);
         ReviveReward();
         return true;
     }
@@ -184,24 +190,24 @@ void GamePlayController::ReviveReward() {
 }
 
 void GamePlayController::next() {
-    programValues(engine()).Loading_Index = 0;
+    chooseLoadingPanel(engine(), LoadingPanel::Menu);
     engine().time().setTimeScale(1);
     ProgressStore store(engine());
-    if (store.ReadInt(keys::TutStates) == 9) {
+    if (Tutorial(store).at(TutorialStep::PressNext)) {
         setTutorialHint(3, true);
-        store.WriteInt(keys::TutStates, 10);
+        Tutorial(store).enter(TutorialStep::OpenUpgrades);
     }
     setActive(upperBar, false);
     advanceSelectedLevel();
     const bool impossible = !inLevelsScene();
-    if (store.ReadInt(keys::SelectedLevel) == 1 && store.ReadInt(keys::earn) >= 500 &&
-        store.ReadInt(keys::Next) == 1) {
-        store.WriteInt(keys::Next, 0);
+    if (LevelProgress(store, LevelSet::Gt).selected() == 1 && Wallet(store).coins() >= 500 &&
+        RacePrompts(store).nextOffer() == 1) {
+        RacePrompts(store).setNextOffer(0);
         engine().scenes().LoadScene("Main");
-    } else if (store.ReadInt(keys::SelectedLevel) == 15 ||
-               store.ReadInt(keys::SelectedLevel1) == 15) {
+    } else if (LevelProgress(store, LevelSet::Gt).selected() == 15 ||
+               LevelProgress(store, LevelSet::Impossible).selected() == 15) {
         // Each set writes the other set's key here, as the game always has.
-        store.WriteInt(impossible ? keys::SelectedLevel : keys::SelectedLevel1, 14);
+        LevelProgress(store, impossible ? LevelSet::Gt : LevelSet::Impossible).select(14);
         engine().scenes().LoadScene("Main");
     } else {
         engine().scenes().LoadScene(impossible ? "LevelSelctionImpossibe" : "LevelSelction");
@@ -211,9 +217,9 @@ void GamePlayController::next() {
 
 void GamePlayController::advanceSelectedLevel() {
     ProgressStore store(engine());
-    const std::string_view key = inLevelsScene() ? keys::SelectedLevel : keys::SelectedLevel1;
-    const int advanced = store.ReadInt(key) + 1;
-    store.WriteInt(key, advanced);
+    LevelProgress progress(store, levelSet());
+    const int advanced = progress.selected() + 1;
+    progress.select(advanced);
     programValues(engine()).selectedLevel = advanced;
 }
 
@@ -224,7 +230,7 @@ void GamePlayController::applySteering(bool tilt, bool wheel) {
 }
 
 void GamePlayController::setSteeringMode(int mode) {
-    ProgressStore(engine()).WriteInt(keys::CarControl, mode);
+    Settings(engine()).setSteeringMode(mode);
     if (mode == 0) {
         setActive(tildaybtn, true);
         setActive(LRbtn, false);
@@ -244,7 +250,7 @@ void GamePlayController::setSteeringMode(int mode) {
 }
 
 void GamePlayController::carControl() {
-    const int stored = ProgressStore(engine()).ReadInt(keys::CarControl);
+    const int stored = Settings(engine()).steeringMode();
     if (stored == 0) {
         setActive(tildaybtn, true);
         setActive(LRbtn, false);

@@ -1,11 +1,16 @@
 // The race controller after the finish: claim panel, payout, completion step, stars and score.
 #include "engine/Engine.h"
-#include "model/Keys.h"
+#include "engine/OptionalRefs.h"
+#include "model/Garage.h"
+#include "model/LevelProgress.h"
 #include "model/ProgramValues.h"
 #include "model/ProgressStore.h"
+#include "model/RacePrompts.h"
+#include "model/Tutorial.h"
+#include "model/Wallet.h"
 #include "race/GamePlayController.h"
 #include "race/RaceRules.h"
-#include "race/RaceServices.h"
+#include "services/GameServiceCalls.h"
 #include "services/Review.h"
 
 namespace cs {
@@ -32,10 +37,6 @@ StarReveal starReveal(int stars) {
     }
 }
 
-void addToStored(ProgressStore& store, std::string_view key, std::int64_t amount) {
-    store.WriteInt(key, addCapped(store.ReadInt(key), amount));
-}
-
 }  // namespace
 
 void GamePlayController::ShowClaimPanel() {
@@ -45,12 +46,12 @@ void GamePlayController::ShowClaimPanel() {
     if (const std::optional<int> band = coinsStarBand(timer)) {
         CoinsStar = *band;
     }
-    if (store.ReadInt(keys::TutStates) == 8) {
+    if (Tutorial(store).at(TutorialStep::ClaimPayout)) {
         setTutorialHint(2, true);
         engine().time().setTimeScale(0.3f);
     }
     setActive(loading, false);
-    TotalCoinsAssign(store.ReadInt(keys::SelectedLevel));
+    TotalCoinsAssign(LevelProgress(store, LevelSet::Gt).selected());
     const int coins = programValues(engine()).coins;
     if (!cliamText.empty()) {
         setText(cliamText[0], std::to_string(coins));
@@ -89,35 +90,34 @@ void GamePlayController::CompletePanelDelay() {
     takeStars();
     reportStarAchievements();
     ProgressStore store(engine());
-    TotalScoreAssign(store.ReadInt(keys::SelectedLevel));
+    TotalScoreAssign(LevelProgress(store, LevelSet::Gt).selected());
     upperBarEnabler();
-    if (store.ReadInt(keys::TutStates) == 9) {
+    if (Tutorial(store).at(TutorialStep::PressNext)) {
         setTutorialHint(3, true);
     }
 }
 
 void GamePlayController::payAndUnlock() {
     ProgressStore store(engine());
-    const std::string_view selectedKey =
-        inLevelsScene() ? keys::SelectedLevel : keys::SelectedLevel1;
-    const std::string_view unlockKey = inLevelsScene() ? keys::Unlock : keys::Unlock1;
-    const int unlocked = store.ReadInt(unlockKey);
-    if (store.ReadInt(selectedKey) == unlocked && unlocked <= 13) {
-        store.WriteInt(unlockKey, unlocked + 1);
+    LevelProgress progress(store, levelSet());
+    const int unlocked = progress.unlocked();
+    if (progress.selected() == unlocked && unlocked <= 13) {
+        progress.setUnlocked(unlocked + 1);
     }
     setActive(car, false);
     isScoreRound = true;
     isCoinsRound = true;
     engine().log("Total Score= " + std::to_string(score));
-    addToStored(store, keys::earn, programValues(engine()).coins);
-    addToStored(store, keys::Score, score);
+    Wallet wallet(store);
+    wallet.add(Wallet::Total::Coins, programValues(engine()).coins);
+    wallet.add(Wallet::Total::Score, score);
 }
 
 void GamePlayController::reportScoreAchievements() {
     ProgressStore store(engine());
-    const int total = store.ReadInt(keys::Score);
-    const int gt = store.ReadInt(keys::SelectedLevel);
-    const int impossible = store.ReadInt(keys::SelectedLevel1);
+    const int total = Wallet(store).score();
+    const int gt = LevelProgress(store, LevelSet::Gt).selected();
+    const int impossible = LevelProgress(store, LevelSet::Impossible).selected();
     withGames(engine(), [&](GPGManager& games) {
         if (total >= 100)
             games.UnlockAchievment02();
@@ -143,16 +143,16 @@ void GamePlayController::showNextSteps() {
     ProgressStore store(engine());
     setActive(hideClaimButton, false);
     setActive(onClaimActiveButtons, true);
-    const int level = store.ReadInt(keys::SelectedLevel);
-    if (store.ReadInt(keys::LikePanel) == 1 && (level == 1 || level == 7)) {
+    const int level = LevelProgress(store, LevelSet::Gt).selected();
+    if (RacePrompts(store).likePanel() == 1 && (level == 1 || level == 7)) {
         setActive(likePanel, true);
     }
-    if (store.ReadInt(keys::Rateus) == 1 && level == 7) {
+    if (RacePrompts(store).rateUs() == 1 && level == 7) {
         if (auto* review = gameObject().GetComponent<Review>()) {
             review->ShowInAppReview();
         }
     }
-    if (level > 1 && store.ReadInt(keys::earn) >= 3500 && store.ReadInt(keys::CivicUnlock) == 0) {
+    if (level > 1 && Wallet(store).coins() >= 3500 && Garage(store).civicOffer() == 0) {
         setActive(CivicUnlockPanel, true);
     }
 }
@@ -168,19 +168,18 @@ void GamePlayController::takeStars() {
     if (stars > 0) {
         star = stars;
         levelStar = stars;
-        addToStored(store, keys::TotalStars, stars);
+        Wallet(store).add(Wallet::Total::Stars, stars);
     }
-    const int number =
-        store.ReadInt(inLevelsScene() ? keys::SelectedLevel : keys::SelectedLevel1) + 1;
-    if (number >= 1 && number <= keys::kLevelCount) {
-        store.WriteInt(keys::indexed(inLevelsScene() ? keys::LevelStar : keys::LevelIMP, number),
-                       levelStar);
+    LevelProgress progress(store, levelSet());
+    const int number = progress.selected() + 1;
+    if (number >= 1 && number <= kLevelCount) {
+        progress.setStars(number, levelStar);
     }
     engine().log("Level Stars = " + std::to_string(star));
 }
 
 void GamePlayController::reportStarAchievements() {
-    const int total = ProgressStore(engine()).ReadInt(keys::TotalStars);
+    const int total = Wallet(engine()).stars();
     withGames(engine(), [total](GPGManager& games) {
         if (total >= 10 && total <= 19)
             games.UnlockAchievment04();
@@ -196,8 +195,7 @@ void GamePlayController::reportStarAchievements() {
 void GamePlayController::TotalScoreAssign(int levelIndex) {
     if (const std::optional<int> runScore = levelScore(levelIndex, star)) {
         score = *runScore;
-        ProgressStore store(engine());
-        addToStored(store, keys::Score, score);
+        Wallet(engine()).add(Wallet::Total::Score, score);
     }
 }
 

@@ -1,12 +1,19 @@
 #include "race/GamePlayController.h"
+#include "model/CarUpgrades.h"
+#include "model/Garage.h"
+#include "model/LevelProgress.h"
+#include "model/RacePrompts.h"
+#include "model/Settings.h"
+#include "model/Tutorial.h"
 
+#include "ads/AdCalls.h"
 #include "engine/Engine.h"
+#include "engine/OptionalRefs.h"
 #include "engine/Physics.h"
-#include "model/Keys.h"
 #include "model/ProgramValues.h"
 #include "model/ProgressStore.h"
+#include "model/Wallet.h"
 #include "race/RaceRules.h"
-#include "race/RaceServices.h"
 #include "vehicle/ChaseCamera.h"
 #include "vehicle/VehicleController.h"
 
@@ -19,7 +26,7 @@ constexpr float kFailPanelDelay = 3.0f;
 constexpr int kScoreStep = 10;
 
 int boundedLevel(int stored) {
-    return stored >= 0 && stored < keys::kLevelCount ? stored : 0;
+    return stored >= 0 && stored < kLevelCount ? stored : 0;
 }
 
 }  // namespace
@@ -28,8 +35,12 @@ bool GamePlayController::inLevelsScene() const {
     return engine().scenes().activeSceneName() == "LevelsScene";
 }
 
+LevelSet GamePlayController::levelSet() const {
+    return inLevelsScene() ? LevelSet::Gt : LevelSet::Impossible;
+}
+
 bool GamePlayController::adsEnabled() const {
-    return ProgressStore(engine()).ReadInt(keys::ADD) == 1;
+    return Settings(engine()).adsEnabled();
 }
 
 void GamePlayController::Awake() {
@@ -39,9 +50,7 @@ void GamePlayController::Awake() {
     showLevel();
     spawnCar();
     writeFirstRunDefaults();
-    ProgressStore store(engine());
-    levelSelectionContainerPos(
-        store.ReadInt(inLevelsScene() ? keys::SelectedLevel : keys::SelectedLevel1));
+    levelSelectionContainerPos(LevelProgress(engine(), levelSet()).selected());
     carControl();
     ChangeSkyboxes();
     istimerRuning = true;
@@ -49,9 +58,7 @@ void GamePlayController::Awake() {
 }
 
 void GamePlayController::showLevel() {
-    ProgressStore store(engine());
-    const int level =
-        boundedLevel(store.ReadInt(inLevelsScene() ? keys::SelectedLevel : keys::SelectedLevel1));
+    const int level = boundedLevel(LevelProgress(engine(), levelSet()).selected());
     if (level < static_cast<int>(levels.size())) {
         setActive(levels[static_cast<std::size_t>(level)], true);
     }
@@ -60,7 +67,7 @@ void GamePlayController::showLevel() {
 
 void GamePlayController::spawnCar() {
     GameObject* spawn = engine().scenes().find("SpawnPoint");
-    int carIndex = ProgressStore(engine()).ReadInt(keys::vehical);
+    int carIndex = Garage(engine()).storedChoice();
     if (carIndex < 0 || carIndex >= static_cast<int>(vehicals.size()) ||
         !vehicals[static_cast<std::size_t>(carIndex)]) {
         carIndex = 0;
@@ -101,28 +108,19 @@ void GamePlayController::tuneCar(GameObject& spawned, int carIndex) {
     if (controller == nullptr) {
         return;
     }
-    ProgressStore store(engine());
-    controller->topSpeed = static_cast<float>(store.ReadInt(keys::indexed(keys::speed, carIndex)));
-    controller->maxSteerAngle = store.ReadFloat(keys::indexed(keys::steering, carIndex));
-    controller->engineTorque =
-        static_cast<float>(store.ReadInt(keys::indexed(keys::accel, carIndex)));
+    const CarUpgrades upgrades(engine());
+    controller->topSpeed = static_cast<float>(upgrades.tuning(Stat::Speed, carIndex));
+    controller->maxSteerAngle = upgrades.steeringAngle(carIndex);
+    controller->engineTorque = static_cast<float>(upgrades.tuning(Stat::Accel, carIndex));
 }
 
 void GamePlayController::writeFirstRunDefaults() {
     ProgressStore store(engine());
-    if (!store.Contains(keys::CarControl)) {
-        store.WriteInt(keys::CarControl, 0);
-        store.WriteInt(keys::CivicUnlock, 0);
+    if (!Settings(store).hasSteeringMode()) {
+        Settings(store).setSteeringMode(0);
+        Garage(store).setCivicOffer(0);
     }
-    if (!store.Contains(keys::Rateus)) {
-        store.WriteInt(keys::Rateus, 0);
-    }
-    if (!store.Contains(keys::LikePanel)) {
-        store.WriteInt(keys::LikePanel, 1);
-    }
-    if (!store.Contains(keys::Next)) {
-        store.WriteInt(keys::Next, 1);
-    }
+    RacePrompts(store).openFirstRun();
 }
 
 void GamePlayController::levelSelectionContainerPos(int levelIndex) {
@@ -130,8 +128,7 @@ void GamePlayController::levelSelectionContainerPos(int levelIndex) {
     if (!position) {
         return;
     }
-    ProgressStore(engine()).WriteFloat(inLevelsScene() ? keys::ContainerPos : keys::ContainerPos1,
-                                       *position);
+    LevelProgress(engine(), levelSet()).setListPosition(*position);
     if (levelIndex >= 1 && levelIndex <= 3) {
         const char* lines[] = {"Container1 = 295", "Container1 = -800", "Container1 = -1557"};
         engine().log(lines[levelIndex - 1]);
@@ -185,15 +182,15 @@ void GamePlayController::countDisplays() {
     // A step of 0 (no payout row this run) would count forever.
     if (coinsCounter > pending || addder <= 0) {
         isCoinsRound = false;
-        setText(totalCoinsShow, std::to_string(store.ReadInt(keys::earn)));
+        setText(totalCoinsShow, std::to_string(Wallet(store).coins()));
         return;
     }
     if (auto* source = gameObject().GetComponent<AudioSource>()) {
         source->PlayOneShot(scoreCountSound);
     }
     setText(coinsText, std::to_string(coinsCounter));
-    setText(totalCoinsShow, std::to_string(addCapped(store.ReadInt(keys::earn),
-                                                     coinsCounter - std::int64_t{pending})));
+    setText(totalCoinsShow,
+            std::to_string(addCapped(Wallet(store).coins(), coinsCounter - std::int64_t{pending})));
 }
 
 void GamePlayController::Complete() {
@@ -235,7 +232,7 @@ void GamePlayController::panelAdverts() {
     if (!adsEnabled()) {
         return;
     }
-    const bool tutorialDone = ProgressStore(engine()).ReadInt(keys::TutStates) >= 16;
+    const bool tutorialDone = Tutorial(engine()).finished();
     withAds(engine(), [tutorialDone](AdManager& ads) {
         ads.HideBanner();
         ads.HideAdmobBannerRectangle();
@@ -251,9 +248,9 @@ void GamePlayController::panelAdverts() {
 void GamePlayController::upperBarEnabler() {
     ProgressStore store(engine());
     setActive(upperBar, true);
-    setText(totalScorShow, std::to_string(store.ReadInt(keys::Score)));
-    setText(totalCoinsShow, std::to_string(store.ReadInt(keys::earn)));
-    setText(StarText, std::to_string(store.ReadInt(keys::TotalStars)));
+    setText(totalScorShow, std::to_string(Wallet(store).score()));
+    setText(totalCoinsShow, std::to_string(Wallet(store).coins()));
+    setText(StarText, std::to_string(Wallet(store).stars()));
 }
 
 void GamePlayController::setTutorialHint(int index, bool shown) {

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
 #include "engine/Widgets.h"
+#include "model/LevelProgress.h"
 
 namespace cs {
 
@@ -123,6 +124,8 @@ class GamePlayController : public Behaviour<GamePlayController> {
     void setTutorialHint(int index, bool shown);
 
     bool inLevelsScene() const;
+    // The level set of the running scene.
+    LevelSet levelSet() const;
     bool adsEnabled() const;
 
     bool claimed_ = false;          // one claim per finish

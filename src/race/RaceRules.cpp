@@ -96,15 +96,4 @@ std::string finishTimeText(float raceSeconds) {
     return text;
 }
 
-std::int32_t addCapped(std::int32_t a, std::int64_t b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    if (sum > std::numeric_limits<std::int32_t>::max()) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (sum < std::numeric_limits<std::int32_t>::min()) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(sum);
-}
-
 }  // namespace cs

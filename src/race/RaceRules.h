@@ -30,7 +30,4 @@ std::optional<float> levelListPosition(int levelIndex);
 // "M : SS" of the race time (seconds rounded to the nearest whole number).
 std::string finishTimeText(float raceSeconds);
 
-// a + b for the stored totals, capped at the 32-bit maximum (and minimum) instead of wrapping.
-std::int32_t addCapped(std::int32_t a, std::int64_t b);
-
 }  // namespace cs

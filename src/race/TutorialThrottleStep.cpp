@@ -1,10 +1,10 @@
 #include "race/TutorialThrottleStep.h"
 
 #include "engine/Engine.h"
-#include "model/Keys.h"
+#include "engine/OptionalRefs.h"
 #include "model/ProgressStore.h"
+#include "model/Tutorial.h"
 #include "race/GamePlayController.h"
-#include "race/RaceServices.h"
 #include "vehicle/VehicleController.h"
 
 namespace cs {
@@ -12,7 +12,7 @@ namespace cs {
 namespace {
 
 constexpr float kThrottleThreshold = 0.1f;
-constexpr int kThrottleStep = 6;
+constexpr TutorialStep kThrottleStep = TutorialStep::PickLevel;
 
 }  // namespace
 
@@ -24,13 +24,13 @@ void TutorialThrottleStep::Update() {
         return;
     }
     ProgressStore store(engine());
-    if (store.ReadInt(keys::TutStates) != kThrottleStep) {
+    if (!Tutorial(store).at(kThrottleStep)) {
         return;
     }
     if (!race->tutStates.empty()) {
         setActive(race->tutStates[0], false);
     }
-    store.WriteInt(keys::TutStates, kThrottleStep + 1);
+    Tutorial(store).enter(TutorialStep::FindNitro);
     engine().time().setTimeScale(1);
 }
 

@@ -1,13 +1,16 @@
 #include "race/freeModeController.h"
+#include "model/CarUpgrades.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "ads/AdCalls.h"
+#include "engine/OptionalRefs.h"
 #include "engine/Physics.h"
-#include "model/Keys.h"
+#include "model/Garage.h"
 #include "model/ProgressStore.h"
-#include "race/RaceServices.h"
+#include "model/Settings.h"
 #include "vehicle/ChaseCamera.h"
 #include "vehicle/VehicleController.h"
 
@@ -39,7 +42,7 @@ std::string giftCountdownText(float seconds) {
 }
 
 bool freeModeController::adsEnabled() const {
-    return ProgressStore(engine()).ReadInt(keys::ADD) == 1;
+    return Settings(engine()).adsEnabled();
 }
 
 void freeModeController::Awake() {
@@ -51,8 +54,8 @@ void freeModeController::Awake() {
     ChangeSkyboxes();
     startCountdown();
     ProgressStore store(engine());
-    if (!store.Contains(keys::CarControl)) {
-        store.WriteInt(keys::CarControl, 0);
+    if (!Settings(store).hasSteeringMode()) {
+        Settings(store).setSteeringMode(0);
     }
     carControl();
 }
@@ -71,7 +74,7 @@ void freeModeController::showStartBanners() {
 }
 
 void freeModeController::activateCar() {
-    int carIndex = ProgressStore(engine()).ReadInt(keys::vehical);
+    int carIndex = Garage(engine()).storedChoice();
     const auto usable = [this](int index) {
         return index >= 0 && index < static_cast<int>(vehicals.size()) &&
                vehicals[static_cast<std::size_t>(index)];
@@ -94,10 +97,10 @@ void freeModeController::tuneCar(GameObject& car, int carIndex) {
     if (controller == nullptr) {
         return;
     }
-    ProgressStore store(engine());
-    controller->topSpeed = static_cast<float>(store.ReadInt(keys::indexed(keys::speed, carIndex)));
-    controller->maxSteerAngle = store.ReadFloat(keys::indexed(keys::steering, carIndex));
-    const int torque = store.ReadInt(keys::indexed(keys::accel, carIndex));
+    const CarUpgrades upgrades(engine());
+    controller->topSpeed = static_cast<float>(upgrades.tuning(Stat::Speed, carIndex));
+    controller->maxSteerAngle = upgrades.steeringAngle(carIndex);
+    const int torque = upgrades.tuning(Stat::Accel, carIndex);
     controller->engineTorque = static_cast<float>(torque);
     engine().log("free drive: engine torque " + std::to_string(torque));
 }

@@ -1,7 +1,8 @@
 // Free drive's HUD and pause-panel buttons and its steering modes.
-#include "model/Keys.h"
+#include "ads/AdCalls.h"
+#include "engine/OptionalRefs.h"
 #include "model/ProgressStore.h"
-#include "race/RaceServices.h"
+#include "model/Settings.h"
 #include "race/freeModeController.h"
 #include "vehicle/VehicleController.h"
 
@@ -70,7 +71,7 @@ void freeModeController::applySteering(bool tilt, bool wheel) {
 }
 
 void freeModeController::setSteeringMode(int mode) {
-    ProgressStore(engine()).WriteInt(keys::CarControl, mode);
+    Settings(engine()).setSteeringMode(mode);
     const bool tilt = mode == 1;
     setActive(tildaybtn, !tilt);
     if (tilt) {
@@ -81,7 +82,7 @@ void freeModeController::setSteeringMode(int mode) {
 }
 
 void freeModeController::carControl() {
-    const int stored = ProgressStore(engine()).ReadInt(keys::CarControl);
+    const int stored = Settings(engine()).steeringMode();
     if (stored == 0) {
         setActive(tildaybtn, true);
         setActive(LRbtn, false);

@@ -2,26 +2,28 @@
 #include <array>
 #include <string_view>
 
-#include "model/Keys.h"
+#include "ads/AdCalls.h"
+#include "engine/OptionalRefs.h"
 #include "model/ProgressStore.h"
+#include "model/Wallet.h"
 #include "race/RaceRules.h"
-#include "race/RaceServices.h"
 #include "race/freeModeController.h"
+#include "services/GameServiceCalls.h"
 
 namespace cs {
 
 namespace {
 
 struct RewardKind {
-    std::string_view key;
+    Wallet::Total total;
     std::string_view word;
 };
 
 // By the drawn kind: 0 coins, 1 stars, 2 score.
 constexpr std::array<RewardKind, 3> kRewardKinds{{
-    {keys::earn, " Coins"},
-    {keys::TotalStars, " Stars"},
-    {keys::Score, " Score"},
+    {Wallet::Total::Coins, " Coins"},
+    {Wallet::Total::Stars, " Stars"},
+    {Wallet::Total::Score, " Score"},
 }};
 
 }  // namespace
@@ -37,8 +39,7 @@ void freeModeController::GiftReward() {
     const std::int32_t amount =
         index < static_cast<int>(amounts.size()) ? amounts[static_cast<std::size_t>(index)] : 0;
     const RewardKind& reward = kRewardKinds[static_cast<std::size_t>(kind)];
-    ProgressStore store(engine());
-    store.WriteInt(reward.key, addCapped(store.ReadInt(reward.key), amount));
+    Wallet(engine()).add(reward.total, amount);
     setText(rewardText, "Congratulations!. You achieved a " + std::to_string(amount) +
                             std::string(reward.word));
     setActive(rewardPanel, true);

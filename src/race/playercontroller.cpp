@@ -1,14 +1,15 @@
 #include "race/playercontroller.h"
 
 #include "engine/Engine.h"
+#include "engine/OptionalRefs.h"
 #include "engine/Physics.h"
-#include "model/Keys.h"
 #include "model/ProgramValues.h"
 #include "model/ProgressStore.h"
+#include "model/Settings.h"
+#include "model/Tutorial.h"
 #include "race/Booster.h"
 #include "race/FreeModeGift.h"
 #include "race/GamePlayController.h"
-#include "race/RaceServices.h"
 #include "race/TrackMarkers.h"
 #include "vehicle/VehicleController.h"
 
@@ -38,7 +39,7 @@ void playercontroller::Start() {
         controller->setEnabled(true);
     }
     checkPosition = engine().scenes().find("SpawnPoint");
-    if (ProgressStore(engine()).ReadInt(keys::Sound) == 0) {
+    if (Settings(engine()).soundRounded() == 0) {
         killEngine();
     }
     if (statics.activeScene != "FreeMode") {
@@ -111,7 +112,7 @@ void playercontroller::pickNitro(GameObject& pickUp) {
         booster->fillNos->setFillAmount(1.0f);
     }
     ProgressStore store(engine());
-    if (store.ReadInt(keys::TutStates) == 7) {
+    if (Tutorial(store).at(TutorialStep::FindNitro)) {
         if (GamePlayController* race = GamePlayController::instance(engine())) {
             if (race->tutStates.size() > 1) {
                 setActive(race->tutStates[1], true);
@@ -154,7 +155,7 @@ void playercontroller::crossFinish() {
         race->FinishCamera->transform().setRotation(pose->transform().rotation());
     }
     race->isWin = true;
-    programValues(engine()).Loading_Index = 1;
+    chooseLoadingPanel(engine(), LoadingPanel::Finish);
     Invoke("FinishpanelShow", kFinishDelay, [this] { FinishpanelShow(); });
 }
 
@@ -174,7 +175,7 @@ void playercontroller::crash() {
     if (race == nullptr || race->isWin) {
         return;
     }
-    programValues(engine()).Loading_Index = 3;
+    chooseLoadingPanel(engine(), LoadingPanel::Crash);
     GameoverMether();
 }
 

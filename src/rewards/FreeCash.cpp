@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "ads/AdCalls.h"
 #include "ads/AdManager.h"
 #include "model/ProgressStore.h"
+#include "model/Wallet.h"
 #include "race/RaceRules.h"
-#include "race/RaceServices.h"
 #include "rewards/RewardManager.h"
 
 namespace cs {

@@ -5,6 +5,7 @@
 
 #include "engine/CallRecord.h"
 #include "model/ProgressStore.h"
+#include "model/Wallet.h"
 #include "race/GamePlayController.h"
 #include "race/RaceRules.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "menus/levelselection.h"
-#include "model/Keys.h"
+#include "model/LevelProgress.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneKit.h"
@@ -51,9 +51,9 @@ void buildLevelList(Scene& scene, const char* title) {
     list.upperlayerText = addTotalsBar(canvas);
     GameObject& viewport = addPanel(canvas, "Viewport", at(0, 0, 1920, 520));
     auto& strip = viewport.createChild("container").AddComponent<LayoutElement>();
-    strip.rect = WidgetRect{{0.5f, 0.5f}, {0, 0}, {kButtonSpacing * keys::kLevelCount, 520}};
+    strip.rect = WidgetRect{{0.5f, 0.5f}, {0, 0}, {kButtonSpacing * kLevelCount, 520}};
     list.container = &strip;
-    for (int index = 0; index < keys::kLevelCount; ++index) {
+    for (int index = 0; index < kLevelCount; ++index) {
         addLevelButton(strip.gameObject(), list, index);
     }
     addButton(canvas, "backBtn", "Back", at(-800, -450, 200, 90), [&list] { list.backBtn(); });

@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 #include "engine/Audio.h"
+#include "engine/OptionalRefs.h"
 #include "engine/Scene.h"
 #include "garage/UpgardePrefrenceSetter.h"
 #include "garage/UpgradeLevelInc.h"
@@ -7,6 +8,40 @@
 #include "scenes/Scenes.h"
 
 namespace cs {
+
+namespace {
+
+// The purchase tells the menu what to show; both live and die with the scene.
+void wireUpgrades(Upgrader& upgrader, MainMenuController& menu) {
+    Ref<MainMenuController> shown(&menu);
+    upgrader.insufficientCoins.add([shown] {
+        if (shown) {
+            setActive(shown->lowBalancePanel, true);
+        }
+    });
+    upgrader.upgraded.add([shown] {
+        if (shown) {
+            setActive(shown->upGradedPanel, true);
+        }
+    });
+    upgrader.statShown.add([shown](Stat stat, int car) {
+        if (shown) {
+            shown->showStatOffer(stat, car);
+        }
+    });
+    upgrader.totalsChanged.add([shown] {
+        if (shown) {
+            shown->TotalCoinsTextUpdate();
+        }
+    });
+    upgrader.tutorialHintShown.add([shown](int hint, bool visible) {
+        if (shown) {
+            shown->setTutorialHint(hint, visible);
+        }
+    });
+}
+
+}  // namespace
 
 // Objects start in the order they are made: the upgrade keys are seeded, the pips shown and
 // the upgrade purchase registered before the menu reads them on its own start.
@@ -26,6 +61,7 @@ void buildMainScene(Scene& scene) {
     buildMenuDialogs(canvas, menu);
     buildPurchaseDialogs(canvas, menu);
     buildMenuHints(canvas, menu);
+    wireUpgrades(upgrader, menu);
 }
 
 }  // namespace cs

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "race/Cameras.h"
-#include "race/RaceServices.h"
 #include "scenes/MainScene.h"
+#include "services/GameServiceCalls.h"
 
 namespace cs {
 

@@ -66,7 +66,7 @@ constexpr std::array<StatWiring, 4> kWiring{{
 // raises it.
 void addStatButton(GameObject& row, MainSceneParts parts, const StatRowLayout& layout, int car) {
     const StatWiring& wiring = kWiring[static_cast<std::size_t>(layout.stat)];
-    Button& buy = addButton(row, std::string(statKeys(layout.stat).button), "Upgrade",
+    Button& buy = addButton(row, std::string(statButton(layout.stat)), "Upgrade",
                             at(kButtonX, layout.y - 10, 220, 80));
     UpgradeLevelInc& pips = parts.pips;
     Upgrader& upgrader = parts.upgrader;

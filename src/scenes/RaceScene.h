@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/LevelProgress.h"
+
 #include <string>
 
 namespace cs {
@@ -7,9 +9,6 @@ namespace cs {
 class GameObject;
 class GamePlayController;
 class Scene;
-
-// Which of the two level sets a race scene holds.
-enum class LevelSet { Gt, Impossible };
 
 // The pieces of a race scene, built in this order by buildRaceScene.
 void buildRaceCars(Scene& scene, GamePlayController& race);

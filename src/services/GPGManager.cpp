@@ -1,13 +1,12 @@
 #include "services/GPGManager.h"
+#include "model/Account.h"
 
 #include <cstdio>
 
 #include "engine/CallRecord.h"
-#include "menus/MainMenuController.h"
-#include "model/Keys.h"
 #include "model/ProgressStore.h"
+#include "model/Wallet.h"
 #include "platform/PlatformAccess.h"
-#include "race/RaceRules.h"
 
 namespace cs {
 
@@ -35,9 +34,9 @@ void GPGManager::Awake() {
         LeaderboardID = config->LeaderboardID;
         AchievementIDs = config->AchievementIDs;
     }
-    ProgressStore store(engine());
-    if (!store.Contains(keys::GPGLoggedIn)) {
-        store.WriteInt(keys::GPGLoggedIn, 0);
+    Account account(engine());
+    if (!account.hasLoginFlag()) {
+        account.setLoggedIn(false);
     }
 }
 
@@ -59,15 +58,15 @@ void GPGManager::Start() {
     if (GamesService* service = games()) {
         service->activate();
     }
-    ProgressStore store(engine());
-    if (!store.Contains(keys::Signin)) {
-        store.WriteInt(keys::Signin, 1);
+    Account account(engine());
+    if (!account.hasSigninOffer()) {
+        account.setSigninOffered(true);
     }
-    if (store.ReadInt(keys::Signin) == 1) {
+    if (account.signinOffered()) {
         engine().log("Sign in Enable");
     } else {
         engine().log("Sign in Disable");
-        hideSigninButton();
+        signinEnded.invoke();
     }
 }
 
@@ -78,13 +77,6 @@ GamesService* GPGManager::games() {
 
 void GPGManager::record(const std::string& operation) {
     recordCall(engine(), "GPGManager." + operation);
-}
-
-void GPGManager::hideSigninButton() {
-    if (MainMenuController* menu = MainMenuController::instance(engine());
-        menu && menu->signinBtn) {
-        menu->signinBtn->SetActive(false);
-    }
 }
 
 void GPGManager::Signin() {
@@ -105,12 +97,12 @@ void GPGManager::Signin() {
 // The first sign-in bonus: paid only while "Signin" still offers it.
 void GPGManager::signedIn() {
     games()->setPopupPositionBottom();
-    hideSigninButton();
-    ProgressStore store(engine());
-    const bool bonusDue = store.ReadInt(keys::Signin) == 1;
-    store.WriteInt(keys::Signin, 0);
+    signinEnded.invoke();
+    Account account(engine());
+    const bool bonusDue = account.signinOffered();
+    account.setSigninOffered(false);
     if (bonusDue) {
-        store.WriteInt(keys::earn, addCapped(store.ReadInt(keys::earn), kSigninBonus));
+        Wallet(engine()).addCoins(kSigninBonus);
     }
 }
 
@@ -133,7 +125,7 @@ void GPGManager::GPGSignIn() {
             manager->engine().log("Login Failed");
             return;
         }
-        ProgressStore(manager->engine()).WriteInt(keys::GPGLoggedIn, 1);
+        Account(manager->engine()).setLoggedIn(true);
         manager->games()->setPopupPositionBottom();
     });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/PersistentSingleton.h"
 #include "platform/GameConfig.h"
 #include "platform/NativeDialog.h"
@@ -22,6 +23,9 @@ class GPGManager : public Behaviour<GPGManager>, public PersistentSingleton<GPGM
 
     std::string LeaderboardID;
     std::array<std::string, kAchievementCount> AchievementIDs;
+
+    // The sign-in is no longer offered: its button goes.
+    Event<> signinEnded;
 
     void Awake() override;
     void OnEnable() override;
@@ -67,7 +71,6 @@ class GPGManager : public Behaviour<GPGManager>, public PersistentSingleton<GPGM
   private:
     GamesService* games();
     void record(const std::string& operation);
-    void hideSigninButton();
     void signedIn();
 
     DialogSubscription dialog_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "model/Settings.h"
 
 namespace cs {
 namespace {
@@ -348,11 +349,11 @@ TEST_F(SceneAudioWalk, AKeptSourceOutlivesItsSceneUnderTheSameKey) {
 }
 
 TEST_F(SceneAudioWalk, AVolumeSettingIsFullUntilTheGameStoresOne) {
-    EXPECT_EQ(settingLevel(engine_, "Sound"), 1.0f);
+    EXPECT_EQ(Settings(engine_).soundLevel(), 1.0f);
     engine_.preferences().setFloat("Sound", 0.25f);
-    EXPECT_EQ(settingLevel(engine_, "Sound"), 0.25f);
+    EXPECT_EQ(Settings(engine_).soundLevel(), 0.25f);
     engine_.preferences().setFloat("Sound", 0.0f);
-    EXPECT_EQ(settingLevel(engine_, "Sound"), 0.0f);
+    EXPECT_EQ(Settings(engine_).soundLevel(), 0.0f);
 }
 
 }  // namespace

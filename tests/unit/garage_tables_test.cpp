@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "garage/CarRoster.h"
+#include "garage/UpgradeStats.h"
 #include "garage/UpgradeTables.h"
 
 namespace cs {
@@ -81,9 +83,26 @@ TEST(GarageTables, StatButtonsByName) {
     EXPECT_EQ(statForButton("steering"), Stat::Steering);
     EXPECT_FALSE(statForButton("accel").has_value());
     EXPECT_FALSE(statForButton("Speed").has_value());
-    EXPECT_EQ(statKeys(Stat::Nitro).tuning, "Nitro");
-    EXPECT_EQ(statKeys(Stat::Nitro).price, "nitroCoins");
-    EXPECT_EQ(statKeys(Stat::Steering).bar, "StrFillBar");
+}
+
+TEST(GarageTables, EachStatFieldLandsUnderItsSaveKey) {
+    Engine engine;
+    CarUpgrades upgrades(engine);
+    upgrades.setTuning(Stat::Nitro, 3, 240);
+    upgrades.setTuning(Stat::Steering, 3, 30);
+    upgrades.setPrice(Stat::Nitro, 3, 900);
+    upgrades.setStepsBought(Stat::Accel, 3, 2);
+    upgrades.setBar(Stat::Steering, 3, 0.5f);
+    upgrades.setRangeText(Stat::Speed, 3, "160-180");
+    upgrades.setPips(Stat::Steering, 3, 4);
+    PreferenceStore& saved = engine.preferences();
+    EXPECT_EQ(saved.getInt("Nitro3"), 240);
+    EXPECT_EQ(saved.getFloat("steering3"), 30.0f);
+    EXPECT_EQ(saved.getInt("nitroCoins3"), 900);
+    EXPECT_EQ(saved.getInt("accelCount33"), 2);
+    EXPECT_EQ(saved.getFloat("StrFillBar3"), 0.5f);
+    EXPECT_EQ(saved.getString("speedText3"), "160-180");
+    EXPECT_EQ(saved.getInt("StrLevel3"), 4);
 }
 
 TEST(GarageRoster, PurchaseVerdicts) {

@@ -10,6 +10,7 @@
 #include "garage/HexColorField.h"
 #include "garage/Paint.h"
 #include "garage/hexColorGetter.h"
+#include "model/Garage.h"
 #include "model/ProgressStore.h"
 #include "scenes/PaintWidgets.h"
 
@@ -35,7 +36,7 @@ struct GarageSetup {
 
 // Car 3 on show in the garage: its model (slot 0 grey, slot 1 the body paint) with a rim part,
 // and its paint picker with the sections "Body" (model slot 1) and "Rims" (rim slot 0).
-class Garage {
+class PaintGarage {
   public:
     void load(GarageSetup setup = {}) {
         engine.scenes().registerScene("Main", [this, setup](Scene& scene) {
@@ -66,8 +67,8 @@ class Garage {
     }
     Color bodyPaint() const { return body->materialAt(1)->color; }
     Color rimPaint() const { return rims->material->color; }
-    std::string stored(int car = kCar) { return ProgressStore(engine).ReadString(paintKey(car)); }
-    void store(const std::string& text) { ProgressStore(engine).WriteString(paintKey(kCar), text); }
+    std::string stored(int car = kCar) { return Garage(engine).paint(car); }
+    void store(const std::string& text) { Garage(engine).setPaint(kCar, text); }
     bool logged(const char* text) {
         return engine.transcript().containsSinceMark(TranscriptKind::Log, text);
     }
@@ -94,14 +95,14 @@ class Garage {
         const Array2D rimSection{{rims}, {0}};
         picker = &addPaintPicker(canvas, kCar, {{"Body", bodySection}, {"Rims", rimSection}});
         GarageView& garage = engine.global<GarageView>();
-        garage.count = kCar;
+        garage.carOnShow = kCar;
         garage.colorPickerList.assign(10, nullptr);
         garage.colorPickerList[kCar] = picker;
     }
 };
 
 TEST(PaintGarage, AFirstVisitStoresTheModelsOwnPaintSlot) {
-    Garage garage;
+    PaintGarage garage;
     garage.load();
 
     EXPECT_EQ(garage.stored(), "#336699");
@@ -123,7 +124,7 @@ TEST(PaintGarage, TheModelTakesTheStoredPaintWhenItParses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        Garage garage;
+        PaintGarage garage;
         garage.store(c.stored);
         garage.load();
         EXPECT_EQ(garage.bodyPaint(), c.paint);
@@ -135,7 +136,7 @@ TEST(PaintGarage, TheModelTakesTheStoredPaintWhenItParses) {
 TEST(PaintGarage, ThePickersStartKeepsTheStoredPaintWhicheverStartsFirst) {
     for (bool modelFirst : {true, false}) {
         SCOPED_TRACE(modelFirst ? "model first" : "picker first");
-        Garage garage;
+        PaintGarage garage;
         garage.store("#123456");
         garage.load({.modelFirst = modelFirst, .pickerShown = true});
         EXPECT_EQ(garage.stored(), "#123456");
@@ -148,7 +149,7 @@ TEST(PaintGarage, ThePickersStartKeepsTheStoredPaintWhicheverStartsFirst) {
 TEST(PaintGarage, WithNothingStoredThePickerStartsFromTheSectionsFirstPart) {
     for (bool modelFirst : {true, false}) {
         SCOPED_TRACE(modelFirst ? "model first" : "picker first");
-        Garage garage;
+        PaintGarage garage;
         garage.load({.modelFirst = modelFirst, .pickerShown = true});
         EXPECT_EQ(garage.stored(), "#336699");
         EXPECT_EQ(garage.picker->value(), fromHex("#336699"));
@@ -156,7 +157,7 @@ TEST(PaintGarage, WithNothingStoredThePickerStartsFromTheSectionsFirstPart) {
 }
 
 TEST(PaintGarage, ThePickersStartTintsNothing) {
-    Garage garage;
+    PaintGarage garage;
     garage.store("#123456");
     garage.load({.modelPaints = false, .pickerShown = true});
 
@@ -166,7 +167,7 @@ TEST(PaintGarage, ThePickersStartTintsNothing) {
 }
 
 TEST(PaintGarage, PickedColoursTintTheChosenSectionAndAreStoredForTheCarOnShow) {
-    Garage garage;
+    PaintGarage garage;
     garage.load();
     garage.showPicker();
     const Color red{1, 0, 0, 1};
@@ -184,7 +185,7 @@ TEST(PaintGarage, PickedColoursTintTheChosenSectionAndAreStoredForTheCarOnShow) 
     EXPECT_EQ(garage.bodyPaint(), red);
     EXPECT_EQ(garage.stored(), "#0000FF");
 
-    garage.engine.global<GarageView>().count = 7;
+    garage.engine.global<GarageView>().carOnShow = 7;
     EXPECT_TRUE(garage.picker->drag({1, 0.5f}));
     EXPECT_EQ(garage.stored(7), "#000080");
     EXPECT_TRUE(garage.picker->dragHue(0.5f));
@@ -193,7 +194,7 @@ TEST(PaintGarage, PickedColoursTintTheChosenSectionAndAreStoredForTheCarOnShow) 
 }
 
 TEST(PaintGarage, TypedHexTextGoesThroughThePickerOrIsRefused) {
-    Garage garage;
+    PaintGarage garage;
     garage.load();
     garage.showPicker();
     struct Step {
@@ -225,7 +226,7 @@ TEST(PaintGarage, TypedHexTextGoesThroughThePickerOrIsRefused) {
 }
 
 TEST(PaintGarage, WithAlphaShownTheHexTextCarriesAFourthPair) {
-    Garage garage;
+    PaintGarage garage;
     garage.load();
     garage.showPicker();
     garage.hex().displayAlpha = true;
@@ -237,7 +238,7 @@ TEST(PaintGarage, WithAlphaShownTheHexTextCarriesAFourthPair) {
 }
 
 TEST(PaintGarage, AGoneHexFieldNoLongerStoresWhatThePickerTakes) {
-    Garage garage;
+    PaintGarage garage;
     garage.load();
     garage.showPicker();
     garage.engine.Destroy(garage.hexField().gameObject());

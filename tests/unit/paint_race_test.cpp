@@ -7,7 +7,8 @@
 #include "engine/Scene.h"
 #include "garage/CarColorChanger.h"
 #include "garage/Paint.h"
-#include "model/Keys.h"
+#include "model/CarUpgrades.h"
+#include "model/Garage.h"
 #include "model/ProgressStore.h"
 #include "scenes/Scenes.h"
 
@@ -58,9 +59,9 @@ TEST(PaintRace, AnEnabledRaceModelTakesTheChosenCarsStoredPaint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RaceModel race;
-        race.store.WriteInt(keys::vehical, c.chosen);
+        Garage(race.store).choose(c.chosen);
         if (c.paint4 != nullptr) {
-            race.store.WriteString(paintKey(4), c.paint4);
+            Garage(race.store).setPaint(4, c.paint4);
         }
         race.load();
         EXPECT_EQ(race.paint(), kModelled) << "a hidden model waits";
@@ -72,13 +73,13 @@ TEST(PaintRace, AnEnabledRaceModelTakesTheChosenCarsStoredPaint) {
 
 TEST(PaintRace, TheModelRepaintsEachTimeItIsEnabled) {
     RaceModel race;
-    race.store.WriteInt(keys::vehical, 4);
-    race.store.WriteString(paintKey(4), "#00FF00");
+    Garage(race.store).choose(4);
+    Garage(race.store).setPaint(4, "#00FF00");
     race.load();
     race.show(true);
 
     race.renderer->materialAt(1)->color = kModelled;
-    race.store.WriteString(paintKey(4), "#0000FF");
+    Garage(race.store).setPaint(4, "#0000FF");
     race.show(false);
     race.show(true);
 
@@ -90,12 +91,13 @@ Color spawnedCarPaint(const char* storedPaint) {
     Engine engine;
     registerGameScenes(engine.scenes());
     ProgressStore store(engine);
-    store.WriteInt(keys::vehical, 2);
-    store.WriteInt(keys::indexed(keys::speed, 2), 100);
-    store.WriteInt(keys::indexed(keys::accel, 2), 20000);
-    store.WriteFloat(keys::indexed(keys::steering, 2), 32);
+    Garage(store).choose(2);
+    CarUpgrades upgrades(store);
+    upgrades.setTuning(Stat::Speed, 2, 100);
+    upgrades.setTuning(Stat::Accel, 2, 20000);
+    upgrades.setTuning(Stat::Steering, 2, 32);
     if (storedPaint != nullptr) {
-        store.WriteString(paintKey(2), storedPaint);
+        Garage(store).setPaint(2, storedPaint);
     }
     engine.scenes().LoadScene("LevelsScene");
     engine.step();

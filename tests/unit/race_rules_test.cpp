@@ -1,3 +1,4 @@
+#include "model/Wallet.h"
 #include "race/RaceRules.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "app/desktop/SceneAudio.h"
+#include "model/Settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +7,6 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "model/Keys.h"
 #include "race/playercontroller.h"
 #include "vehicle/VehicleController.h"
 
@@ -33,8 +33,8 @@ void SceneAudio::update() {
     }
     const AudioScene scene{engine_.time().realtimeSinceStartup(),
                            engine_.audio().paused(),
-                           settingLevel(engine_, keys::Sound),
-                           settingLevel(engine_, keys::Music),
+                           Settings(engine_).soundLevel(),
+                           Settings(engine_).musicLevel(),
                            views_,
                            playerEngine(engine_)};
     device_.withMixer([&](AudioMixer& mixer) { director_->direct(scene, mixer); });
@@ -76,11 +76,6 @@ std::optional<EngineView> playerEngine(Engine& engine) {
         view.mute = source->mute;
     }
     return view;
-}
-
-float settingLevel(Engine& engine, std::string_view key) {
-    const std::string name(key);
-    return engine.preferences().has(name) ? engine.preferences().getFloat(name) : 1.0f;
 }
 
 }  // namespace cs

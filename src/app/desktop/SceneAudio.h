@@ -38,6 +38,5 @@ SourceView viewOf(const AudioSource& source);
 // The player's car while it drives with its engine on; nothing otherwise.
 std::optional<EngineView> playerEngine(Engine& engine);
 // A stored volume setting, 0 to 1; full when the game has not stored it yet.
-float settingLevel(Engine& engine, std::string_view key);
 
 }  // namespace cs

@@ -1,4 +1,6 @@
 #include "app/host/AutopilotTour.h"
+#include "model/CarUpgrades.h"
+#include "model/LevelProgress.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,9 +12,10 @@
 #include "app/host/ScriptRunner.h"
 #include "engine/Widgets.h"
 #include "garage/UpgradeTables.h"
-#include "model/Keys.h"
+#include "model/Garage.h"
 #include "model/ProgramValues.h"
 #include "model/ProgressStore.h"
+#include "model/Wallet.h"
 #include "race/GamePlayController.h"
 
 namespace cs {
@@ -116,8 +119,8 @@ bool playFirstRun(GameSession& session, std::ostream& err) {
 }
 
 void fitCar(GameSession& session, int car, int purchases) {
-    ProgressStore store(session.engine());
-    store.WriteInt(keys::vehical, car);
+    Garage(session.engine()).choose(car);
+    CarUpgrades upgrades(session.engine());
     for (Stat stat : kStats) {
         const StatRow& row = statRow(stat, car);
         const int value =
@@ -125,7 +128,7 @@ void fitCar(GameSession& session, int car, int purchases) {
                 ? row.firstRun.value
                 : row.purchases[static_cast<std::size_t>(std::min(purchases, kPurchaseCount) - 1)]
                       .value;
-        writeStatTuning(store, stat, car, value);
+        upgrades.setTuning(stat, car, value);
     }
 }
 
@@ -147,7 +150,7 @@ TourResult driveLevel(GameSession& session, bool impossible, int levelIndex, std
         result.stars = race->star;
     }
     result.coins = programValues(engine).coins;
-    result.balance = ProgressStore(engine).ReadInt(keys::earn);
+    result.balance = Wallet(engine).coins();
     return result;
 }
 
@@ -173,10 +176,11 @@ int runAutopilotTour(GameSession& session, std::ostream& out, std::ostream& err)
     std::vector<TourResult> results;
     int unfinished = 0;
     for (const bool impossible : {false, true}) {
-        const std::string_view unlockKey = impossible ? keys::Unlock1 : keys::Unlock;
+        const LevelProgress progress(session.engine(),
+                                     impossible ? LevelSet::Impossible : LevelSet::Gt);
         for (int level = 0; level < kLevelsPerSet; ++level) {
             // A level the player has not unlocked yet ends the set, as the level list would.
-            if (level > ProgressStore(session.engine()).ReadInt(unlockKey)) {
+            if (level > progress.unlocked()) {
                 err << "autopilot: " << (impossible ? "Impossible" : "GT") << " level " << level + 1
                     << " is locked\n";
                 ++unfinished;
