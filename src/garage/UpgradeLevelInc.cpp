@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/OptionalRefs.h"
 #include "model/Wallet.h"
-#include "race/RaceRules.h"
 
 namespace cs {
 

@@ -8,7 +8,6 @@
 #include "garage/CarRoster.h"
 #include "model/ProgressStore.h"
 #include "model/Wallet.h"
-#include "race/RaceRules.h"
 
 namespace cs {
 

@@ -46,6 +46,7 @@ bool GamePlayController::adsEnabled() const {
 void GamePlayController::Awake() {
     engine().audio().setPaused(false);
     engine().global<GamePlayControllerStatics>().instance = this;
+    RewardManager::claimDoubling(engine(), Ref<GamePlayController>(this));
     engine().app().setKeepScreenOn(true);
     showLevel();
     spawnCar();

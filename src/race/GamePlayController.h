@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "rewards/RewardManager.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -23,7 +24,7 @@ struct GamePlayControllerStatics {
 // Runs one level run in a race scene: spawns and tunes the chosen car, times the race, shows
 // the claim panel after the finish, pays, unlocks and rates, and dispatches every HUD and panel
 // button by name.
-class GamePlayController : public Behaviour<GamePlayController> {
+class GamePlayController : public Behaviour<GamePlayController>, public DoublingClaim {
   public:
     using Behaviour::Behaviour;
 
@@ -75,8 +76,8 @@ class GamePlayController : public Behaviour<GamePlayController> {
     void ReviveReward();
     // What a type-5 reward pays now: the doubling of a finished run, a revive of a failing one,
     // or nothing (false).
-    bool grantPendingReward();
-    bool hasPendingReward() const {
+    bool grantPendingReward() override;
+    bool hasPendingReward() const override {
         return (doublingPending_ && !claimed_) || (revivePending_ && failing_);
     }
 

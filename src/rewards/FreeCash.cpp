@@ -1,4 +1,5 @@
 #include "rewards/FreeCash.h"
+#include "model/FreeCoinCounters.h"
 
 #include <array>
 
@@ -6,7 +7,6 @@
 #include "ads/AdManager.h"
 #include "model/ProgressStore.h"
 #include "model/Wallet.h"
-#include "race/RaceRules.h"
 #include "rewards/RewardManager.h"
 
 namespace cs {
@@ -16,10 +16,10 @@ namespace {
 constexpr float kPayoutGuardSeconds = 5.0f;
 
 constexpr std::array<FreeCashOffer, 4> kOffers{{
-    {1, "AdsIncrement2000", 3, 3000, "3000"},
-    {2, "AdsIncrement5000", 5, 5000, "5000"},
-    {3, "AdsIncrement10000", 10, 15000, "15000"},
-    {4, "AdsIncrement20000", 20, 50000, "50000"},
+    {1, 3, 3000, "3000"},
+    {2, 5, 5000, "5000"},
+    {3, 10, 15000, "15000"},
+    {4, 20, 50000, "50000"},
 }};
 
 int RewardManager::*pendingFlag(int offer) {
@@ -37,9 +37,9 @@ FreeCash3::FreeCash3(GameObject& owner) : Behaviour(owner, kOffers[2]) {}
 FreeCash4::FreeCash4(GameObject& owner) : Behaviour(owner, kOffers[3]) {}
 
 void FreeCashBase::OnEnable() {
-    ProgressStore store(engine());
-    if (!store.Contains(offer_->counterKey)) {
-        store.WriteInt(offer_->counterKey, 0);
+    FreeCoinCounters counters(engine());
+    if (!counters.has(offer_->number)) {
+        counters.setWatched(offer_->number, 0);
     }
 }
 
@@ -53,11 +53,12 @@ void FreeCashBase::watchAd() {
 
 void FreeCashBase::checkCounter() {
     ProgressStore store(engine());
-    if (store.ReadInt(offer_->counterKey) >= offer_->videosNeeded && ad == 0) {
+    FreeCoinCounters counters(store);
+    if (counters.watched(offer_->number) >= offer_->videosNeeded && ad == 0) {
         ad = 1;
         const ProgressStore::Batch payout(store);
-        store.WriteInt(offer_->counterKey, 0);
-        store.WriteInt("earn", addCapped(store.ReadInt("earn"), offer_->coins));
+        counters.setWatched(offer_->number, 0);
+        Wallet(store).addCoins(offer_->coins);
         if (FreeCashText) {
             FreeCashText->text = std::string(offer_->popupText);
         }
@@ -67,7 +68,7 @@ void FreeCashBase::checkCounter() {
         Invoke("ResetAD", kPayoutGuardSeconds, [this] { ad = 0; });
     }
     if (AdsText) {
-        const std::string shown = std::to_string(store.ReadInt(offer_->counterKey));
+        const std::string shown = std::to_string(counters.watched(offer_->number));
         if (AdsText->text != shown) {
             AdsText->text = shown;
         }

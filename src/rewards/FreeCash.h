@@ -11,7 +11,6 @@ namespace cs {
 // One free-coin offer: how many videos it takes and what it pays.
 struct FreeCashOffer {
     int number;  // 1 to 4: its reward type
-    std::string_view counterKey;
     int videosNeeded;
     int coins;
     std::string_view popupText;

@@ -1,13 +1,11 @@
 #include "rewards/RewardManager.h"
+#include "model/FreeCoinCounters.h"
 
 #include <array>
 #include <string_view>
 
 #include "engine/CallRecord.h"
-#include "model/ProgressStore.h"
 #include "model/Wallet.h"
-#include "race/GamePlayController.h"
-#include "race/RaceRules.h"
 
 namespace cs {
 
@@ -18,7 +16,6 @@ constexpr int kDoublingReward = 5;
 
 // What counting a video for each offer touches. The names do not follow the amounts paid.
 struct OfferCounting {
-    std::string_view counterKey;
     int RewardManager::*pending;
     const char* guardReset;
     const char* pendingReset;
@@ -42,10 +39,10 @@ void RewardManager::ManageAllRewards() {
 
 void RewardManager::countOfferVideo(int offer) {
     const std::array<OfferCounting, 4> offers{{
-        {"AdsIncrement2000", &RewardManager::is3000, "ResetABFreeCash1", "ResetIS2000"},
-        {"AdsIncrement5000", &RewardManager::is5000, "ResetABFreeCash2", "ResetIS5000"},
-        {"AdsIncrement10000", &RewardManager::is10000, "ResetABFreeCash3", "ResetIS15000"},
-        {"AdsIncrement20000", &RewardManager::is20000, "ResetABFreeCash4", "ResetIS50000"},
+        {&RewardManager::is3000, "ResetABFreeCash1", "ResetIS2000"},
+        {&RewardManager::is5000, "ResetABFreeCash2", "ResetIS5000"},
+        {&RewardManager::is10000, "ResetABFreeCash3", "ResetIS15000"},
+        {&RewardManager::is20000, "ResetABFreeCash4", "ResetIS50000"},
     }};
     const std::array<int RewardManager::*, 4> guards{
         &RewardManager::abFreeCash1, &RewardManager::abFreeCash2, &RewardManager::abFreeCash3,
@@ -56,8 +53,8 @@ void RewardManager::countOfferVideo(int offer) {
         return;
     }
     this->*guard = 1;
-    ProgressStore store(engine());
-    store.WriteInt(counting.counterKey, addCapped(store.ReadInt(counting.counterKey), 1));
+    FreeCoinCounters counters(engine());
+    counters.setWatched(offer, addCapped(counters.watched(offer), 1));
     Invoke(counting.guardReset, kGuardSeconds, [this, guard] { this->*guard = 0; });
     Invoke(counting.pendingReset, kGuardSeconds,
            [this, pending = counting.pending] { this->*pending = 0; });
@@ -69,7 +66,8 @@ void RewardManager::payDoubling() {
     if (abFreeTime != 0) {
         return;
     }
-    GamePlayController* race = GamePlayController::instance(engine());
+    const auto& claim = engine().global<RewardManagerStatics>().doublingClaim;
+    DoublingClaim* race = claim ? claim() : nullptr;
     if (race == nullptr || !race->hasPendingReward()) {
         engine().log("RewardManager: no doubling or revive pending; reward 5 ignored");
         return;
