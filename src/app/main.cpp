@@ -5,7 +5,7 @@
 #include "app/host/CommandLine.h"
 #include "app/host/HeadlessHost.h"
 #ifdef CARSTUNTS_DESKTOP
-#include "app/desktop/DesktopHost.h"
+#include "app/desktop/window/DesktopHost.h"
 #endif
 
 int main(int argc, char** argv) {

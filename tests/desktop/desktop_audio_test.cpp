@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/AudioDirector.h"
-#include "app/desktop/AudioMixer.h"
-#include "app/desktop/SceneAudio.h"
-#include "app/desktop/SynthClips.h"
+#include "app/desktop/audio/AudioDirector.h"
+#include "app/desktop/audio/AudioMixer.h"
+#include "app/desktop/audio/SceneAudio.h"
+#include "app/desktop/audio/SynthClips.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"

@@ -2,8 +2,8 @@
 // and what the held controls set in each steering mode.
 #include <gtest/gtest.h>
 
-#include "app/desktop/DriveControls.h"
-#include "app/desktop/GamepadMapping.h"
+#include "app/desktop/input/DriveControls.h"
+#include "app/desktop/input/GamepadMapping.h"
 #include "vehicle/VehicleController.h"
 
 namespace cs {

@@ -2,9 +2,9 @@
 // pedal, the garage's drag area that turns the turntable, and a colour picker.
 #include <gtest/gtest.h>
 
-#include "app/desktop/PickerGeometry.h"
-#include "app/desktop/PointerInput.h"
-#include "app/desktop/TextEntry.h"
+#include "app/desktop/input/PointerInput.h"
+#include "app/desktop/text/TextEntry.h"
+#include "app/desktop/ui/PickerGeometry.h"
 #include "engine/ColorPicker.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "app/desktop/input/DriveControls.h"
+
+namespace cs {
+
+class Engine;
+class KeyboardInput;
+
+// The first gamepad SDL knows as a game controller, plugged in before the game or during it,
+// as the keyboard's controls (GamepadMapping). Without one, it holds nothing.
+class GamepadInput {
+  public:
+    GamepadInput();
+    ~GamepadInput();
+    GamepadInput(const GamepadInput&) = delete;
+    GamepadInput& operator=(const GamepadInput&) = delete;
+
+    // Takes the controller events (a pad added or removed, a button); false for any other.
+    bool handle(const SDL_Event& event, KeyboardInput& keys, Engine& engine);
+    HeldDrive held() const;
+
+  private:
+    void openFirst();
+
+    bool available_ = false;
+    SDL_GameController* pad_ = nullptr;
+};
+
+}  // namespace cs

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "app/desktop/input/DriveControls.h"
+#include "engine/Object.h"
+#include "engine/Widgets.h"
+
+namespace cs {
+
+class Engine;
+
+// The keyboard (and a gamepad through `control`) as the race's controls: the throttle and
+// steering axes, or the tilt in tilt steering, or the on-screen wheel in wheel steering; the
+// nitro button held, the rear view held, the pause button pressed.
+class KeyboardInput {
+  public:
+    void key(const SDL_KeyboardEvent& event, Engine& engine);
+    // One of the held controls went down or up.
+    void control(DriveControl control, bool down, Engine& engine);
+    // Sets the axes for the coming step from the keys held now and the gamepad's `pad`; none
+    // while the player types into a field.
+    void feed(Engine& engine, bool typing, const HeldDrive& pad = {});
+
+  private:
+    void nitro(bool down, Engine& engine);
+
+    std::vector<SDL_Keycode> held_;
+    float lastSteer_ = 0;
+    Ref<Button> nitro_;
+};
+
+}  // namespace cs

@@ -1,0 +1,145 @@
+#include "app/desktop/input/PointerInput.h"
+
+#include <algorithm>
+
+#include "app/desktop/text/TextEntry.h"
+#include "app/desktop/ui/PickerGeometry.h"
+#include "engine/GameObject.h"
+
+namespace cs {
+
+namespace {
+
+// The topmost widget under `point` that takes the pointer: a button, slider or text field (an
+// image on a button's object stands for the button), or a visible panel that keeps the pointer
+// from what lies beneath it. Nothing when the point is on bare canvas.
+Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point) {
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+        if (!it->rect.contains(point)) {
+            continue;
+        }
+        const GameObject& object = it->widget->gameObject();
+        if (auto* button = object.GetComponent<Button>()) {
+            return button;
+        }
+        if (auto* slider = object.GetComponent<Slider>()) {
+            return slider;
+        }
+        if (auto* field = object.GetComponent<TextField>()) {
+            return field;
+        }
+        if (auto* picker = object.GetComponent<ColorPicker>()) {
+            return picker;
+        }
+        if (const auto* image = dynamic_cast<const Image*>(it->widget);
+            image != nullptr && image->color.a > 0.5f) {
+            return it->widget;
+        }
+    }
+    return nullptr;
+}
+
+CanvasRect rectOf(const std::vector<PlacedWidget>& widgets, const Widget* widget) {
+    for (const PlacedWidget& placed : widgets) {
+        if (placed.widget == widget) {
+            return placed.rect;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void PointerInput::press(Vec2 point, const std::vector<PlacedWidget>& widgets, TextEntry& entry) {
+    down_ = true;
+    beganPending_ = true;
+    position_ = reported_ = point;
+    Widget* hit = hitAt(widgets, point);
+    if (auto* field = dynamic_cast<TextField*>(hit)) {
+        entry.begin(*field);
+        return;
+    }
+    entry.finish();
+    grab(hit, widgets, point);
+}
+
+void PointerInput::grab(Widget* hit, const std::vector<PlacedWidget>& widgets, Vec2 point) {
+    if (auto* button = dynamic_cast<Button*>(hit); button != nullptr && button->pointerDown()) {
+        button_ = button;
+    } else if (auto* slider = dynamic_cast<Slider*>(hit);
+               slider != nullptr && slider->interactable) {
+        slider_ = slider;
+        grabbedRect_ = rectOf(widgets, slider);
+        drag(point);
+    } else if (auto* picker = dynamic_cast<ColorPicker*>(hit);
+               picker != nullptr && picker->interactable) {
+        picker_ = picker;
+        grabbedRect_ = rectOf(widgets, picker);
+        onHueStrip_ = pickerParts(grabbedRect_).hueStrip.contains(point);
+        drag(point);
+    }
+}
+
+void PointerInput::move(Vec2 point) {
+    position_ = point;
+    if (down_) {
+        drag(point);
+    }
+}
+
+void PointerInput::release(Vec2 point, const std::vector<PlacedWidget>& widgets) {
+    position_ = point;
+    if (!down_) {
+        return;
+    }
+    down_ = false;
+    endedPending_ = true;
+    slider_ = nullptr;
+    picker_ = nullptr;
+    if (Button* button = button_.get()) {
+        button_ = nullptr;
+        button->pointerUp();
+        if (hitAt(widgets, point) == button) {
+            button->click();
+        }
+    }
+}
+
+void PointerInput::drag(Vec2 point) {
+    if (ColorPicker* picker = picker_.get()) {
+        const PickerParts parts = pickerParts(grabbedRect_);
+        if (onHueStrip_) {
+            picker->dragHue(fractionIn(parts.hueStrip, point).x);
+        } else {
+            picker->drag(fractionIn(parts.square, point));
+        }
+    }
+    Slider* slider = slider_.get();
+    if (slider == nullptr || grabbedRect_.width <= 0) {
+        return;
+    }
+    const float along = fractionIn(grabbedRect_, point).x;
+    slider->setValue(slider->minValue + along * (slider->maxValue - slider->minValue));
+}
+
+void PointerInput::feed(Input& input) {
+    const Vec2 delta{position_.x - reported_.x, position_.y - reported_.y};
+    if (beganPending_) {
+        beganPending_ = false;
+        input.setTouches({Touch{0, reported_, {}, TouchPhase::Began}});
+        return;
+    }
+    reported_ = position_;
+    if (endedPending_) {
+        endedPending_ = false;
+        input.setTouches({Touch{0, position_, delta, TouchPhase::Ended}});
+    } else if (down_) {
+        const bool still = delta.x == 0 && delta.y == 0;
+        input.setTouches(
+            {Touch{0, position_, delta, still ? TouchPhase::Stationary : TouchPhase::Moved}});
+    } else {
+        input.setTouches({});
+    }
+}
+
+}  // namespace cs

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "app/desktop/ui/CanvasLayout.h"
+#include "engine/ColorPicker.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Widgets.h"
+
+namespace cs {
+
+class TextEntry;
+
+// The mouse as the player's one finger, in canvas points. Going down on a button presses it
+// (pointerDown) and coming up over it clicks it; on a slider it drags the value; on a colour
+// picker it drags the square or the hue strip it went down on; on a text field it starts
+// typing. Whatever it lands on, the engine also sees the touch, its moves
+// and its end, one phase per step.
+class PointerInput {
+  public:
+    void press(Vec2 point, const std::vector<PlacedWidget>& widgets, TextEntry& entry);
+    void move(Vec2 point);
+    void release(Vec2 point, const std::vector<PlacedWidget>& widgets);
+    // Sets the engine's touches for the coming step.
+    void feed(Input& input);
+
+  private:
+    void drag(Vec2 point);
+    void grab(Widget* hit, const std::vector<PlacedWidget>& widgets, Vec2 point);
+
+    Ref<Button> button_;
+    Ref<Slider> slider_;
+    Ref<ColorPicker> picker_;
+    bool onHueStrip_ = false;
+    CanvasRect grabbedRect_;  // the slider's or the picker's
+    bool down_ = false;
+    bool beganPending_ = false;
+    bool endedPending_ = false;
+    Vec2 position_;
+    Vec2 reported_;
+};
+
+}  // namespace cs

@@ -1,0 +1,80 @@
+#include "app/desktop/render/MeshShapes.h"
+
+#include <array>
+
+namespace cs {
+
+namespace {
+
+struct CubeFace {
+    Vec3 normal, u, v;
+};
+
+constexpr std::array<CubeFace, 6> kFaces{{
+    {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+    {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
+    {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+    {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+    {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+}};
+
+void pushCorner(std::vector<float>& out, const CubeFace& face, float su, float sv) {
+    const Vec3 p = face.normal * 0.5f + face.u * (su * 0.5f) + face.v * (sv * 0.5f);
+    out.insert(out.end(), {p.x, p.y, p.z, face.normal.x, face.normal.y, face.normal.z});
+}
+
+ShapePart part(Vec3 centre, Vec3 size, PartPaint paint) {
+    return {Mat4::trs(centre, Quat::identity(), size), paint};
+}
+
+std::vector<ShapePart> carParts() {
+    std::vector<ShapePart> parts{
+        part({0, -0.15f, 0}, {2.0f, 0.6f, 4.4f}, PartPaint::Material),
+        part({0, 0.4f, -0.25f}, {1.72f, 0.5f, 2.1f}, PartPaint::Glass),
+        part({0, 0.68f, -0.3f}, {1.66f, 0.08f, 1.9f}, PartPaint::Material),
+        part({0.62f, -0.05f, 2.2f}, {0.4f, 0.16f, 0.04f}, PartPaint::Light),
+        part({-0.62f, -0.05f, 2.2f}, {0.4f, 0.16f, 0.04f}, PartPaint::Light),
+    };
+    for (const float x : {-0.9f, 0.9f}) {
+        for (const float z : {-1.4f, 1.45f}) {
+            parts.push_back(part({x, -0.36f, z}, {0.34f, 0.68f, 0.68f}, PartPaint::Tyre));
+        }
+    }
+    return parts;
+}
+
+}  // namespace
+
+std::vector<float> unitCubeVertices() {
+    std::vector<float> out;
+    for (const CubeFace& face : kFaces) {
+        pushCorner(out, face, -1, -1);
+        pushCorner(out, face, 1, -1);
+        pushCorner(out, face, 1, 1);
+        pushCorner(out, face, -1, -1);
+        pushCorner(out, face, 1, 1);
+        pushCorner(out, face, -1, 1);
+    }
+    return out;
+}
+
+const std::vector<ShapePart>& shapeOf(std::string_view mesh) {
+    static const std::vector<ShapePart> kBox{part({}, {1, 1, 1}, PartPaint::Material)};
+    static const std::vector<ShapePart> kCar = carParts();
+    static const std::vector<ShapePart> kTurntable{
+        part({0, -0.76f, 0}, {7.0f, 0.12f, 7.0f}, PartPaint::Material)};
+    static const std::vector<ShapePart> kNothing;
+    if (mesh == "car") {
+        return kCar;
+    }
+    if (mesh == "turntable") {
+        return kTurntable;
+    }
+    if (mesh == "sprite" || mesh == "particles") {
+        return kNothing;
+    }
+    return kBox;
+}
+
+}  // namespace cs

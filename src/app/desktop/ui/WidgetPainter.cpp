@@ -1,0 +1,214 @@
+#include "app/desktop/ui/WidgetPainter.h"
+
+#include <algorithm>
+
+#include "app/desktop/text/TextEntry.h"
+#include "app/desktop/ui/Palette.h"
+#include "app/desktop/ui/PickerGeometry.h"
+#include "engine/ColorPicker.h"
+#include "engine/GameObject.h"
+
+namespace cs {
+
+namespace {
+
+// Sizes in canvas pixels.
+constexpr float kCornerRadius = 22.0f;
+constexpr float kLargestText = 96.0f;
+constexpr float kLargestLabel = 60.0f;
+constexpr float kBackdropOpacity = 0.3f;
+// A panel lets the world through a little, but not the widgets it covers: they would show as
+// ghosts among its own.
+constexpr float kPanelOpacity = 0.97f;
+
+Color orPalette(Color own, Color fallback) {
+    return isDefaultWhite(own) ? fallback : own;
+}
+
+CanvasRect inset(const CanvasRect& box, float by) {
+    return {box.x + by, box.y + by, std::max(0.0f, box.width - 2 * by),
+            std::max(0.0f, box.height - 2 * by)};
+}
+
+}  // namespace
+
+void WidgetPainter::paint(const std::vector<PlacedWidget>& widgets, const CanvasView& view,
+                          const TextEntry& entry, bool overWorld) {
+    view_ = view;
+    overWorld_ = overWorld;
+    for (const PlacedWidget& placed : widgets) {
+        paintOne(placed, entry);
+    }
+}
+
+void WidgetPainter::paintOne(const PlacedWidget& placed, const TextEntry& entry) {
+    const CanvasRect box = view_.toWindow(placed.rect);
+    const Widget* widget = placed.widget;
+    if (const auto* asImage = dynamic_cast<const Image*>(widget)) {
+        image(*asImage, box);
+    } else if (const auto* asButton = dynamic_cast<const Button*>(widget)) {
+        button(*asButton, box);
+    } else if (const auto* asText = dynamic_cast<const Text*>(widget)) {
+        text(*asText, box);
+    } else if (const auto* asSlider = dynamic_cast<const Slider*>(widget)) {
+        slider(*asSlider, box);
+    } else if (const auto* asField = dynamic_cast<const TextField*>(widget)) {
+        field(*asField, box, entry);
+    } else if (const auto* asPicker = dynamic_cast<const ColorPicker*>(widget)) {
+        picker(*asPicker, placed.rect);
+    }
+}
+
+float WidgetPainter::radiusOf(const CanvasRect& box) const {
+    if (box.width >= kCanvas.width * view_.scale * 0.98f) {
+        return 0.0f;  // a bar across the screen has no corners to round
+    }
+    return std::min({kCornerRadius * view_.scale, box.width / 2, box.height / 2});
+}
+
+void WidgetPainter::image(const Image& image, const CanvasRect& box) {
+    if (image.gameObject().GetComponent<Button>() != nullptr) {
+        return;  // a button's own picture: the button draws its face
+    }
+    if (image.sprite == "lock") {
+        lock(box);
+        return;
+    }
+    if (image.sprite == "star") {
+        const float side = std::min(box.width, box.height);
+        const CanvasRect disc{box.x + (box.width - side) / 2, box.y + (box.height - side) / 2, side,
+                              side};
+        batch_.roundedRect(inset(disc, -2 * view_.scale), side / 2, palette::kStarRim);
+        batch_.roundedRect(disc, side / 2, orPalette(image.color, palette::kStar));
+        return;
+    }
+    Color color = orPalette(image.color, palette::kImage);
+    if (color.a <= 0.0f) {
+        return;
+    }
+    if (image.fillMethod == ImageFill::Simple) {
+        const bool wholeScreen = coversScreen(box);
+        if (wholeScreen && overWorld_) {
+            color.a = std::min(color.a, kBackdropOpacity);
+        } else if (!wholeScreen && color.a >= kPanelOpacity - 0.1f) {
+            color.a = std::max(color.a, kPanelOpacity);
+        }
+        batch_.roundedRect(box, wholeScreen ? 0.0f : radiusOf(box), color);
+        return;
+    }
+    bar(box, image.fillAmount(), orPalette(image.color, palette::kFill));
+}
+
+void WidgetPainter::bar(const CanvasRect& box, float amount, Color fill) {
+    const float radius = std::min(box.height, box.width) / 2;
+    batch_.roundedRect(box, radius, palette::kTrack);
+    if (amount > 0.0f) {
+        const CanvasRect filled{box.x, box.y, std::max(box.height, box.width * amount), box.height};
+        batch_.roundedRect(inset(filled, std::max(1.0f, box.height * 0.08f)), radius, fill);
+    }
+}
+
+bool WidgetPainter::coversScreen(const CanvasRect& box) const {
+    return box.width >= kCanvas.width * view_.scale * 0.98f &&
+           box.height >= kCanvas.height * view_.scale * 0.98f;
+}
+
+void WidgetPainter::button(const Button& button, const CanvasRect& box) {
+    if (coversScreen(box)) {
+        return;  // a touch area (the garage's drag to turn the car), not a button to see
+    }
+    Color face = orPalette(button.color, palette::kButton);
+    if (!button.interactable) {
+        face = palette::kDisabled;
+    } else if (button.held()) {
+        face = shade(face, 0.75f);
+    }
+    batch_.roundedRect(inset(box, -1.5f * view_.scale), radiusOf(box), {0, 0, 0, 0.35f});
+    batch_.roundedRect(box, radiusOf(box), face);
+    const float size = std::min(box.height * 0.42f, kLargestLabel * view_.scale);
+    text_.draw(button.label, inset(box, 4 * view_.scale), size, palette::kButtonText);
+}
+
+void WidgetPainter::text(const Text& text, const CanvasRect& box) {
+    const float canvasSize = std::max(static_cast<float>(text.fontSize),
+                                      std::min(box.height / view_.scale * 0.6f, kLargestText));
+    text_.draw(text.text, box, canvasSize * view_.scale, orPalette(text.color, palette::kText));
+}
+
+void WidgetPainter::slider(const Slider& slider, const CanvasRect& box) {
+    const float span = slider.maxValue - slider.minValue;
+    const float amount = span != 0.0f ? (slider.value() - slider.minValue) / span : 0.0f;
+    const float trackHeight = std::max(4.0f, box.height * 0.3f);
+    const CanvasRect track{box.x, box.y + (box.height - trackHeight) / 2, box.width, trackHeight};
+    bar(track, amount, slider.interactable ? palette::kFill : palette::kDisabled);
+    const float knob = std::min(box.height, box.width) * 0.9f;
+    const float centreX = box.x + box.width * amount;
+    const float centreY = box.y + box.height / 2;
+    batch_.roundedRect({centreX - knob / 2, centreY - knob / 2, knob, knob}, knob / 2,
+                       palette::kKnob);
+}
+
+// A padlock in the top-right corner of what it locks, leaving its label to read.
+void WidgetPainter::lock(const CanvasRect& box) {
+    const float side = std::min(box.width, box.height) * 0.38f;
+    const CanvasRect body{box.x + box.width - side * 0.5f, box.y - side * 0.1f, side, side * 0.75f};
+    const CanvasRect shackle{body.x + side * 0.2f, body.y - side * 0.45f, side * 0.6f, side * 0.8f};
+    batch_.roundedRect(shackle, shackle.width / 2, palette::kLock);
+    batch_.roundedRect(inset(shackle, side * 0.12f), shackle.width / 2 - side * 0.12f,
+                       palette::kLockHole);
+    batch_.roundedRect(body, side * 0.12f, palette::kLock);
+}
+
+// The square in a grid of its colours, the hue strip in bands, a ring on each choice.
+void WidgetPainter::picker(const ColorPicker& picker, const CanvasRect& canvasBox) {
+    constexpr int kCells = 12;
+    const PickerParts parts = pickerParts(canvasBox);
+    const float cellWidth = parts.square.width / kCells;
+    const float cellHeight = parts.square.height / kCells;
+    for (int column = 0; column < kCells; ++column) {
+        for (int row = 0; row < kCells; ++row) {
+            const CanvasRect cell{parts.square.x + cellWidth * static_cast<float>(column),
+                                  parts.square.y + cellHeight * static_cast<float>(row),
+                                  cellWidth + 0.5f, cellHeight + 0.5f};
+            const float across = (static_cast<float>(column) + 0.5f) / kCells;
+            const float up = (static_cast<float>(row) + 0.5f) / kCells;
+            batch_.roundedRect(view_.toWindow(cell), 0, hsvColor(picker.hue(), across, up));
+        }
+    }
+    const float bandWidth = parts.hueStrip.width / kCells;
+    for (int band = 0; band < kCells; ++band) {
+        const CanvasRect cell{parts.hueStrip.x + bandWidth * static_cast<float>(band),
+                              parts.hueStrip.y, bandWidth + 0.5f, parts.hueStrip.height};
+        const float hue = (static_cast<float>(band) + 0.5f) / kCells;
+        batch_.roundedRect(view_.toWindow(cell), 0, hsvColor(hue, 1, 1));
+    }
+    const float ring = parts.hueStrip.height * 0.8f;
+    const auto mark = [&](Vec2 centre) {
+        const CanvasRect at{centre.x - ring / 2, centre.y - ring / 2, ring, ring};
+        const CanvasRect window = view_.toWindow(at);
+        batch_.roundedRect(window, window.width / 2, palette::kKnob);
+        batch_.roundedRect(inset(window, window.width * 0.25f), window.width / 4, picker.value());
+    };
+    mark({parts.square.x + parts.square.width * picker.saturation(),
+          parts.square.y + parts.square.height * picker.brightness()});
+    mark({parts.hueStrip.x + parts.hueStrip.width * picker.hue(),
+          parts.hueStrip.y + parts.hueStrip.height / 2});
+}
+
+void WidgetPainter::field(const TextField& field, const CanvasRect& box, const TextEntry& entry) {
+    const bool editing = entry.editing(field);
+    if (editing) {
+        batch_.roundedRect(inset(box, -3 * view_.scale), radiusOf(box), palette::kFocus);
+    }
+    batch_.roundedRect(box, radiusOf(box), palette::kField);
+    const std::string& shown = editing ? entry.buffer() : field.text;
+    const float size = box.height * 0.5f;
+    text_.draw(shown, box, size, palette::kFieldText, TextAlign::Left, false);
+    if (editing) {
+        const float caretX = text_.endOf(shown, box, size, TextAlign::Left) + 2;
+        batch_.roundedRect({caretX, box.y + box.height * 0.2f, 2 * view_.scale, box.height * 0.6f},
+                           0, palette::kFieldText);
+    }
+}
+
+}  // namespace cs

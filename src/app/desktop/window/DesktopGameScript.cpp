@@ -1,0 +1,49 @@
+// DesktopGame under a scenario script: the script decides every step, the window only shows
+// them.
+#include "app/desktop/render/Screenshot.h"
+#include "app/desktop/window/DesktopGame.h"
+#include "app/host/GameSession.h"
+
+namespace cs {
+
+namespace {
+
+// A scripted run goes as fast as the engine can step; drawing each of its frames would leave
+// the software renderers of virtual displays far behind, so the window shows some 30 a second.
+constexpr double kScriptDrawsPerSecond = 30.0;
+
+}  // namespace
+
+bool DesktopGame::scriptStep() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            open_ = false;
+        }
+    }
+    if (!open_) {
+        return false;
+    }
+    const bool going = session_.frame();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const auto interval = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) /
+                                              kScriptDrawsPerSecond);
+    // A timed run draws every frame, so that its frames are the script's.
+    if (drawTimer_.on() || now - lastDrawn_ >= interval) {
+        lastDrawn_ = now;
+        draw();
+        window_.present();
+    }
+    return going;
+}
+
+bool DesktopGame::saveFrame(const std::string& path) {
+    draw();
+    const SDL_Point size = window_.drawableSize();
+    const bool saved = saveScreenshot(path, size.x, size.y);
+    window_.present();
+    lastDrawn_ = SDL_GetPerformanceCounter();
+    return saved;
+}
+
+}  // namespace cs

@@ -1,0 +1,103 @@
+#include "app/desktop/window/DesktopHost.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/desktop/text/FontAtlas.h"
+#include "app/desktop/window/DesktopGame.h"
+#include "app/desktop/window/Window.h"
+#include "app/desktop/window/WindowScriptHost.h"
+#include "app/host/GameSession.h"
+#include "app/host/HeadlessHost.h"
+#include "app/host/PlayCommandLine.h"
+#include "app/host/ScriptRunner.h"
+
+namespace cs {
+
+namespace {
+
+std::string fontFile() {
+    const std::filesystem::path folder(CARSTUNTS_FONT_DIR);
+    std::error_code error;
+    if (std::filesystem::exists(folder / "DejaVuSans-Bold.ttf", error)) {
+        return (folder / "DejaVuSans-Bold.ttf").string();
+    }
+    return (folder / "DejaVuSans.ttf").string();
+}
+
+// SDL would otherwise fall back to drawing on no screen at all (a console's framebuffer, or
+// nothing), which is no game to play. A video driver asked for by name is taken at its word.
+bool hasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The script's frames as headless, shown in the window: the same pass or fail, the same code.
+int playScript(DesktopGame& game, GameSession& session, const CommandLine& line,
+               const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err) {
+    WindowScriptHost host(game, session.engine(), line.screenshotDirectory.value_or("."));
+    host.frame();
+    ScriptRunner runner(session, out, err, &host);
+    const int code = runner.run(commands);
+    out.flush();
+    return code;
+}
+
+int playFrames(DesktopGame& game, const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (!game.run({line.frames, line.screenshot})) {
+        err << "carstunts: cannot write the screenshot " << *line.screenshot << "\n";
+        return 1;
+    }
+    out.flush();
+    return 0;
+}
+
+int play(Window& window, const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const std::optional<std::vector<ScriptCommand>> commands = scriptCommands(line, err);
+    if (!commands) {
+        return 2;
+    }
+    const std::unique_ptr<FontAtlas> font = FontAtlas::load(fontFile(), err);
+    GameSession session(sessionOptions(line, &out));
+    session.boot();
+    DesktopGame game(window, session, font.get());
+    if (line.benchFrames) {
+        game.drawTimer().switchOn();
+    }
+    const int code = line.script ? playScript(game, session, line, *commands, out, err)
+                                 : playFrames(game, line, out, err);
+    if (line.benchFrames) {
+        out << game.drawTimer().report() << std::endl;
+    }
+    return code;
+}
+
+}  // namespace
+
+int runDesktop(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (!hasDisplay()) {
+        err << "carstunts: no display ($DISPLAY, $WAYLAND_DISPLAY); playing headless\n";
+        return runHeadless(line, out, err);
+    }
+    const std::unique_ptr<Window> window =
+        Window::open({line.windowWidth, line.windowHeight, line.fullscreen}, err);
+    if (!window) {
+        err << "carstunts: playing headless\n";
+        return runHeadless(line, out, err);
+    }
+    try {
+        return play(*window, line, out, err);
+    } catch (const std::runtime_error& error) {
+        err << "carstunts: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace cs
