@@ -1,12 +1,11 @@
 #include "race/freeModeController.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "engine/Physics.h"
 #include "model/Keys.h"
 #include "model/ProgressStore.h"
+#include "race/ClockText.h"
 #include "race/RaceServices.h"
 #include "vehicle/ChaseCamera.h"
 #include "vehicle/VehicleController.h"
@@ -30,12 +29,7 @@ T drawn(Engine& engine, const std::vector<T>& table) {
 }  // namespace
 
 std::string giftCountdownText(float seconds) {
-    // The seconds round to the nearest whole one before the split, so 59.7 s reads "1 : 00",
-    // never "0 : 60".
-    const long whole = std::max(0L, std::lround(seconds));
-    char text[32];
-    std::snprintf(text, sizeof text, "%ld : %02ld", whole / 60, whole % 60);
-    return text;
+    return clockText(seconds, SecondsRounding::wholeTime);
 }
 
 bool freeModeController::adsEnabled() const {
