@@ -1,8 +1,9 @@
 #include "engine/ColorPicker.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+
+#include "engine/Hsv.h"
 
 namespace cs {
 
@@ -14,25 +15,6 @@ float unit(float v) {
 
 Color clamped(Color c) {
     return {unit(c.r), unit(c.g), unit(c.b), unit(c.a)};
-}
-
-Color fromHsv(float hue, float saturation, float brightness, float alpha) {
-    const float h6 = (hue >= 1.0f ? 0.0f : hue) * 6.0f;
-    const int sector = std::min(static_cast<int>(h6), 5);
-    const float f = h6 - static_cast<float>(sector);
-    const float v = brightness;
-    const float p = v * (1.0f - saturation);
-    const float q = v * (1.0f - saturation * f);
-    const float t = v * (1.0f - saturation * (1.0f - f));
-    const std::array<Color, 6> sectors{{
-        {v, t, p, alpha},
-        {q, v, p, alpha},
-        {p, v, t, alpha},
-        {p, q, v, alpha},
-        {t, p, v, alpha},
-        {v, p, q, alpha},
-    }};
-    return sectors[static_cast<std::size_t>(sector)];
 }
 
 float hueOf(Color c, float high, float range) {
@@ -103,7 +85,7 @@ bool ColorPicker::dragAlpha(float alpha) {
 }
 
 void ColorPicker::pick() {
-    show(fromHsv(hue_, saturation_, brightness_, value_.a));
+    show(hsvColor(hue_, saturation_, brightness_, value_.a));
 }
 
 void ColorPicker::show(Color next) {

@@ -34,7 +34,17 @@ std::optional<Color32> parseHtmlColor32(std::string_view text) {
     if (text.empty() || text.front() != '#') {
         return std::nullopt;
     }
-    const std::string_view digits = text.substr(1);
+    return parseHexDigits(text.substr(1));
+}
+
+std::optional<Color> parseHtmlColor(std::string_view text) {
+    if (std::optional<Color32> bytes = parseHtmlColor32(text)) {
+        return toColor(*bytes);
+    }
+    return std::nullopt;
+}
+
+std::optional<Color32> parseHexDigits(std::string_view digits) {
     const std::size_t n = digits.size();
     if (n != 3 && n != 4 && n != 6 && n != 8) {
         return std::nullopt;
@@ -47,13 +57,6 @@ std::optional<Color32> parseHtmlColor32(std::string_view text) {
     const bool withAlpha = n == 4 || n == 8;
     return Color32{channel(digits, 0), channel(digits, 1), channel(digits, 2),
                    withAlpha ? channel(digits, 3) : std::uint8_t{255}};
-}
-
-std::optional<Color> parseHtmlColor(std::string_view text) {
-    if (std::optional<Color32> bytes = parseHtmlColor32(text)) {
-        return toColor(*bytes);
-    }
-    return std::nullopt;
 }
 
 }  // namespace cs

@@ -13,5 +13,7 @@ namespace cs {
 std::optional<Color32> parseHtmlColor32(std::string_view text);
 // The same, as channels from 0 to 1.
 std::optional<Color> parseHtmlColor(std::string_view text);
+// The digits of those forms alone, with no "#": 3, 4, 6 or 8 of them.
+std::optional<Color32> parseHexDigits(std::string_view digits);
 
 }  // namespace cs

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/BulletBridge.h"
 #include "engine/Engine.h"
 
 namespace cs {
@@ -14,13 +15,6 @@ constexpr int kGroupBody = 1;
 constexpr int kGroupStatic = 2;
 constexpr int kGroupTrigger = 4;
 
-btVector3 toBullet(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-Vec3 fromBullet(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-
 btTransform worldPose(const GameObject& object) {
     Vec3 p = object.transform().position();
     Quat q = object.transform().rotation();
@@ -29,14 +23,6 @@ btTransform worldPose(const GameObject& object) {
 
 bool samePose(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
-}
-
-Vec3 lossyScale(const GameObject& object) {
-    Vec3 s = object.transform().localScale();
-    for (const GameObject* p = object.parent(); p != nullptr; p = p->parent()) {
-        s = s * p->transform().localScale();
-    }
-    return s;
 }
 }  // namespace
 

@@ -1,10 +1,11 @@
 #include "garage/HexColorField.h"
 #include "model/Garage.h"
 
-#include <regex>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/HtmlColor.h"
 #include "garage/GarageView.h"
 #include "garage/Paint.h"
 #include "model/ProgressStore.h"
@@ -17,9 +18,14 @@ constexpr const char* kWrongFormat =
     "hex value is in the wrong format, valid formats are: #RGB, #RGBA, #RRGGBB and #RRGGBBAA "
     "(# is optional)";
 
-std::uint8_t hexByte(std::string_view hex, std::size_t at, std::size_t digits) {
-    const std::string pair = digits == 2 ? std::string(hex.substr(at, 2)) : std::string(2, hex[at]);
-    return static_cast<std::uint8_t>(std::stoi(pair, nullptr, 16));
+// The field's digits: those of the HTML forms, and seven, which pass as a group of three and one
+// of four and take the colour of the three.
+std::optional<Color32> fieldDigits(std::string_view digits) {
+    if (digits.size() != 7) {
+        return parseHexDigits(digits);
+    }
+    const std::optional<Color32> first = parseHexDigits(digits.substr(0, 3));
+    return first && parseHexDigits(digits.substr(3)) ? first : std::nullopt;
 }
 
 }  // namespace
@@ -89,22 +95,9 @@ std::string HexColorField::ColorToHex(Color32 color) const {
 }
 
 bool HexColorField::HexToColor(std::string_view hex, Color32& color) {
-    static const std::regex pattern{std::string(hexRegex)};
-    color = Color32{0, 0, 0, 0};
-    if (!std::regex_match(hex.begin(), hex.end(), pattern)) {
-        return false;
-    }
-    const std::size_t s = hex.front() == '#' ? 1 : 0;
-    const std::size_t digits = hex.size() - s;
-    if (digits == 8 || digits == 6) {
-        color = {hexByte(hex, s, 2), hexByte(hex, s + 2, 2), hexByte(hex, s + 4, 2),
-                 digits == 8 ? hexByte(hex, s + 6, 2) : std::uint8_t{255}};
-        return true;
-    }
-    // 3, 4 or 7 digits: one digit a channel; seven take the colour of their first three.
-    color = {hexByte(hex, s, 1), hexByte(hex, s + 1, 1), hexByte(hex, s + 2, 1),
-             digits == 4 ? hexByte(hex, s + 3, 1) : std::uint8_t{255}};
-    return true;
+    const std::optional<Color32> parsed = fieldDigits(hex.starts_with('#') ? hex.substr(1) : hex);
+    color = parsed.value_or(Color32{0, 0, 0, 0});
+    return parsed.has_value();
 }
 
 }  // namespace cs

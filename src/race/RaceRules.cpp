@@ -1,9 +1,9 @@
 #include "race/RaceRules.h"
 
 #include <array>
-#include <cmath>
-#include <cstdio>
 #include <limits>
+
+#include "race/ClockText.h"
 
 namespace cs {
 
@@ -89,11 +89,7 @@ std::optional<float> levelListPosition(int levelIndex) {
 }
 
 std::string finishTimeText(float raceSeconds) {
-    const int minutes = static_cast<int>(std::floor(raceSeconds / 60.0f));
-    const int seconds = static_cast<int>(std::lround(std::fmod(raceSeconds, 60.0f)));
-    char text[32];
-    std::snprintf(text, sizeof text, "%d : %02d", minutes, seconds);
-    return text;
+    return clockText(raceSeconds, SecondsRounding::pastTheMinute);
 }
 
 }  // namespace cs

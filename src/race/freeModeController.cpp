@@ -2,8 +2,6 @@
 #include "model/CarUpgrades.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "ads/AdCalls.h"
 #include "engine/OptionalRefs.h"
@@ -11,6 +9,7 @@
 #include "model/Garage.h"
 #include "model/ProgressStore.h"
 #include "model/Settings.h"
+#include "race/ClockText.h"
 #include "vehicle/ChaseCamera.h"
 #include "vehicle/VehicleController.h"
 
@@ -33,12 +32,7 @@ T drawn(Engine& engine, const std::vector<T>& table) {
 }  // namespace
 
 std::string giftCountdownText(float seconds) {
-    // The seconds round to the nearest whole one before the split, so 59.7 s reads "1 : 00",
-    // never "0 : 60".
-    const long whole = std::max(0L, std::lround(seconds));
-    char text[32];
-    std::snprintf(text, sizeof text, "%ld : %02ld", whole / 60, whole % 60);
-    return text;
+    return clockText(seconds, SecondsRounding::wholeTime);
 }
 
 bool freeModeController::adsEnabled() const {

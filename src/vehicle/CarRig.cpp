@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/BulletBridge.h"
 #include "engine/Engine.h"
 #include "vehicle/WheelRaycaster.h"
 
@@ -16,21 +17,6 @@ namespace {
 
 constexpr float kKmhPerMs = 3.6f;
 constexpr float kGravity = 9.81f;
-
-btVector3 toBullet(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-Vec3 fromBullet(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-
-Vec3 lossyScale(const GameObject& object) {
-    Vec3 s = object.transform().localScale();
-    for (const GameObject* p = object.parent(); p != nullptr; p = p->parent()) {
-        s = s * p->transform().localScale();
-    }
-    return s;
-}
 
 const BoxCollider* chassisBox(const GameObject& object) {
     for (const auto& component : object.components()) {

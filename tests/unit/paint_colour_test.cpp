@@ -5,6 +5,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/Color32.h"
 #include "engine/HtmlColor.h"
@@ -113,6 +114,22 @@ TEST(PaintHex, TheHexPatternTakesThreeFourSixSevenOrEightDigits) {
         const std::string text(static_cast<std::size_t>(digits), 'a');
         EXPECT_EQ(std::regex_match(text, pattern), accepted) << digits;
         EXPECT_EQ(std::regex_match("#" + text, pattern), accepted) << "#" << digits;
+    }
+}
+
+// Every text of up to ten characters from "#", a digit and a non-digit: the field takes exactly
+// the texts its pattern matches.
+TEST(PaintHex, HexToColorTakesWhatTheHexPatternMatches) {
+    const std::regex pattern{std::string(HexColorField::hexRegex)};
+    std::vector<std::string> texts{""};
+    for (std::size_t start = 0; texts[start].size() < 10; ++start) {
+        for (char c : {'#', 'c', 'G'}) {
+            texts.push_back(texts[start] + c);
+        }
+    }
+    for (const std::string& text : texts) {
+        Color32 color;
+        ASSERT_EQ(HexColorField::HexToColor(text, color), std::regex_match(text, pattern)) << text;
     }
 }
 

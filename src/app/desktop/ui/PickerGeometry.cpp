@@ -1,7 +1,6 @@
 #include "app/desktop/ui/PickerGeometry.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace cs {
 
@@ -24,16 +23,6 @@ Vec2 fractionIn(const CanvasRect& rect, Vec2 point) {
         return size > 0 ? std::clamp((at - start) / size, 0.0f, 1.0f) : 0.0f;
     };
     return {share(point.x, rect.x, rect.width), share(point.y, rect.y, rect.height)};
-}
-
-Color hsvColor(float hue, float saturation, float value) {
-    const float h = (hue - std::floor(hue)) * 6.0f;
-    const auto channel = [&](float offset) {
-        const float k = std::fmod(offset + h, 6.0f);
-        const float ramp = std::clamp(std::min(k, 4.0f - k), 0.0f, 1.0f);
-        return value * (1.0f - saturation * ramp);
-    };
-    return {channel(5.0f), channel(3.0f), channel(1.0f), 1.0f};
 }
 
 }  // namespace cs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/desktop/ui/CanvasLayout.h"
+#include "engine/Hsv.h"  // the colours of the square and the strip
 #include "engine/Rendering.h"
 
 namespace cs {
@@ -16,8 +17,5 @@ PickerParts pickerParts(const CanvasRect& box);
 
 // Where `point` lies across and up `rect`, each clamped to 0..1.
 Vec2 fractionIn(const CanvasRect& rect, Vec2 point);
-
-// The colour of hue, saturation and value, each 0..1 (hue once round from red), opaque.
-Color hsvColor(float hue, float saturation, float value);
 
 }  // namespace cs
