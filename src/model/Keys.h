@@ -88,4 +88,7 @@ inline constexpr std::string_view AdsIncrement20000 = "AdsIncrement20000";
 inline constexpr std::string_view Signin = "Signin";
 inline constexpr std::string_view GPGLoggedIn = "GPGLoggedIn";
 
+// The test yard.
+inline constexpr std::string_view PlayerName = "PlayerName";
+
 }  // namespace cs::keys

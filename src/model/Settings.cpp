@@ -60,6 +60,10 @@ bool Settings::hasSteeringMode() const {
     return store_.Contains(keys::CarControl);
 }
 
+void Settings::setPlayerName(const std::string& name) {
+    store_.WriteString(keys::PlayerName, name);
+}
+
 bool Settings::adsEnabled() const {
     return store_.ReadInt(keys::ADD) == 1;
 }

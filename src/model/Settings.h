@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/ProgressStore.h"
 
 namespace cs {
@@ -39,6 +41,9 @@ class Settings {
     int steeringMode() const;
     void setSteeringMode(int mode);
     bool hasSteeringMode() const;
+
+    // The name typed in the test yard's text field.
+    void setPlayerName(const std::string& name);
 
     bool adsEnabled() const;
     bool hasAdsFlag() const;

@@ -4,7 +4,8 @@
 #include "engine/Physics.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
-#include "model/ProgressStore.h"
+#include "model/Settings.h"
+#include "model/Wallet.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "vehicle/VehicleController.h"
@@ -27,8 +28,7 @@ class YardController : public Behaviour<YardController> {
     void Start() override { showCoins(); }
 
     void addCoins(int amount) {
-        ProgressStore store(engine());
-        store.WriteInt("earn", store.ReadInt("earn") + amount);
+        Wallet(engine()).addCoins(amount);
         showCoins();
     }
     void delayedCoins() {
@@ -38,9 +38,7 @@ class YardController : public Behaviour<YardController> {
     void togglePanel() { panel->SetActive(!panel->activeSelf()); }
 
   private:
-    void showCoins() {
-        coinsText->text = "Coins: " + std::to_string(ProgressStore(engine()).ReadInt("earn"));
-    }
+    void showCoins() { coinsText->text = "Coins: " + std::to_string(Wallet(engine()).coins()); }
     Routine tickAfterOneSecond() {
         co_await WaitForSecondsRealtime{1.0f};
         engine().log("yard: realtime tick");
@@ -82,12 +80,10 @@ void buildWidgets(Scene& scene, YardController& yard) {
     yard.panel = &panel;
 
     Slider& volume = addSlider(canvas, "Volume", at(-400, -200, 500, 40));
-    volume.onValueChanged.add(
-        [&scene](float v) { ProgressStore(scene.engine()).WriteFloat("Sound", v); });
+    volume.onValueChanged.add([&scene](float v) { Settings(scene.engine()).setSoundVolume(v); });
     TextField& name = addTextField(canvas, "PlayerName", at(400, -200, 500, 80));
-    name.onEndEdit.add([&scene](const std::string& text) {
-        ProgressStore(scene.engine()).WriteString("PlayerName", text);
-    });
+    name.onEndEdit.add(
+        [&scene](const std::string& text) { Settings(scene.engine()).setPlayerName(text); });
 }
 
 void buildYard(Scene& scene) {
