@@ -1,4 +1,5 @@
 #include "race/RaceRules.h"
+#include "model/LevelProgress.h"
 
 #include <array>
 #include <limits>
@@ -40,7 +41,7 @@ constexpr std::array<float, 15> kLevelListPositions{
 };
 
 bool validLevel(int levelIndex) {
-    return levelIndex >= 0 && levelIndex < 15;
+    return levelIndex >= 0 && levelIndex < kLevelCount;
 }
 
 }  // namespace

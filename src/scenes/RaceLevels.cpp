@@ -7,7 +7,7 @@ namespace cs {
 
 void buildRaceLevels(Scene& scene, GamePlayController& race, LevelSet set) {
     GameObject& track = scene.createObject("Levels");
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < kLevelsPerSet; ++i) {
         GameObject& root = track.createChild("levels" + std::to_string(i));
         set == LevelSet::Gt ? buildGtLevel(root, i) : buildImpossibleLevel(root, i);
         root.SetActive(false);

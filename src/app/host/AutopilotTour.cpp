@@ -22,7 +22,6 @@ namespace cs {
 
 namespace {
 
-constexpr int kLevelsPerSet = 15;
 constexpr double kMaxRaceSeconds = 180.0;
 
 // The first run up to the first race: boot, the menu's tutorial, car 0, the GT list, level 1.
@@ -178,7 +177,7 @@ int runAutopilotTour(GameSession& session, std::ostream& out, std::ostream& err)
     for (const bool impossible : {false, true}) {
         const LevelProgress progress(session.engine(),
                                      impossible ? LevelSet::Impossible : LevelSet::Gt);
-        for (int level = 0; level < kLevelsPerSet; ++level) {
+        for (int level = 0; level < kLevelCount; ++level) {
             // A level the player has not unlocked yet ends the set, as the level list would.
             if (level > progress.unlocked()) {
                 err << "autopilot: " << (impossible ? "Impossible" : "GT") << " level " << level + 1

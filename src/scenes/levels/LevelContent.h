@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/LevelProgress.h"
+
 namespace cs {
 
 class GameObject;
@@ -8,7 +10,7 @@ class GameObject;
 // coordinates: the race places the root. Each holds a "SpawnPoint" (the car faces its +Z),
 // the road to the finish with its pick-ups and markers, crash zones and, on a child named
 // "Waypoints", the TrackWaypoints driving line.
-inline constexpr int kLevelsPerSet = 15;
+inline constexpr int kLevelsPerSet = kLevelCount;
 
 // Road racing on open ground: 14 m roads with curves, chicanes and hills.
 void buildGtLevel(GameObject& root, int index);
