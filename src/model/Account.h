@@ -1,15 +1,14 @@
 #pragma once
 
-#include "model/ProgressStore.h"
+#include "model/SaveRecord.h"
 
 namespace cs {
 
 // The game-services account: whether the sign-in (and its one-time bonus) is still offered and
 // whether the player has signed in.
-class Account {
+class Account : private SaveRecord {
   public:
-    explicit Account(Engine& engine) : store_(engine) {}
-    explicit Account(ProgressStore store) : store_(store) {}
+    using SaveRecord::SaveRecord;
 
     bool signinOffered() const;
     bool hasSigninOffer() const;
@@ -17,9 +16,6 @@ class Account {
 
     bool hasLoginFlag() const;
     void setLoggedIn(bool loggedIn);
-
-  private:
-    ProgressStore store_;
 };
 
 }  // namespace cs

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "model/ProgressStore.h"
+#include "model/SaveRecord.h"
 
 namespace cs {
 
@@ -14,12 +14,11 @@ inline constexpr std::array<Stat, 4> kStats{Stat::Speed, Stat::Nitro, Stat::Acce
 
 // What the save keeps of each stat of each car: the tuning value the car drives with, the price
 // of the next step, how many steps were bought, the bar's fill, the range text and the pips.
-class CarUpgrades {
+class CarUpgrades : private SaveRecord {
   public:
-    enum class Field { Tuning, Price, StepsBought, Bar, RangeText, Pips };
+    using SaveRecord::SaveRecord;
 
-    explicit CarUpgrades(Engine& engine) : store_(engine) {}
-    explicit CarUpgrades(ProgressStore store) : store_(store) {}
+    enum class Field { Tuning, Price, StepsBought, Bar, RangeText, Pips };
 
     bool has(Field field, Stat stat, int car) const;
 
@@ -38,9 +37,6 @@ class CarUpgrades {
     void setRangeText(Stat stat, int car, const std::string& text);
     int pips(Stat stat, int car) const;
     void setPips(Stat stat, int car, int pips);
-
-  private:
-    ProgressStore store_;
 };
 
 }  // namespace cs

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "model/ProgressStore.h"
+#include "model/SaveRecord.h"
 
 namespace cs {
 
 inline constexpr int kCarCount = 10;  // car index 0 to 9
 
 // The cars the player owns, the one chosen to drive and each car's paint.
-class Garage {
+class Garage : private SaveRecord {
   public:
-    explicit Garage(Engine& engine) : store_(engine) {}
-    explicit Garage(ProgressStore store) : store_(store) {}
+    using SaveRecord::SaveRecord;
 
     // The stored choice as it is, which an old or edited save may hold outside 0 to 9.
     int storedChoice() const;
@@ -34,9 +33,6 @@ class Garage {
     std::string paint(int car) const;
     void setPaint(int car, const std::string& colour);
     bool hasPaint(int car) const;
-
-  private:
-    ProgressStore store_;
 };
 
 }  // namespace cs

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "model/ProgressStore.h"
+#include "model/SaveRecord.h"
 
 namespace cs {
 
 // The one-off prompts of the race's panels: the "Next" offer after level 2, the "like the
 // game?" panel and the rate-us panel, each a stored flag.
-class RacePrompts {
+class RacePrompts : private SaveRecord {
   public:
-    explicit RacePrompts(Engine& engine) : store_(engine) {}
-    explicit RacePrompts(ProgressStore store) : store_(store) {}
+    using SaveRecord::SaveRecord;
 
     int nextOffer() const;
     void setNextOffer(int flag);
@@ -19,9 +18,6 @@ class RacePrompts {
     void setRateUs(int flag);
     // The flags a fresh save starts with, each written when absent.
     void openFirstRun();
-
-  private:
-    ProgressStore store_;
 };
 
 }  // namespace cs

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/ProgressStore.h"
+#include "model/SaveRecord.h"
 
 namespace cs {
 
@@ -11,10 +11,9 @@ enum class SteeringMode : int { Buttons = 0, Tilt = 1, Wheel = 3 };
 
 // The player's settings: music and effects volumes, graphics quality, steering, and whether
 // adverts are shown at all.
-class Settings {
+class Settings : private SaveRecord {
   public:
-    explicit Settings(Engine& engine) : store_(engine) {}
-    explicit Settings(ProgressStore store) : store_(store) {}
+    using SaveRecord::SaveRecord;
 
     float musicVolume() const;
     void setMusicVolume(float volume);
@@ -48,9 +47,6 @@ class Settings {
     bool adsEnabled() const;
     bool hasAdsFlag() const;
     void setAdsFlag(int flag);
-
-  private:
-    ProgressStore store_;
 };
 
 }  // namespace cs

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ProgressStore.h"
+#include "model/SaveRecord.h"
 
 namespace cs {
 
@@ -27,10 +27,9 @@ enum class TutorialStep : int {
 };
 
 // Where the player is in the tutorial. The step is absent before the main menu first opens.
-class Tutorial {
+class Tutorial : private SaveRecord {
   public:
-    explicit Tutorial(Engine& engine) : store_(engine) {}
-    explicit Tutorial(ProgressStore store) : store_(store) {}
+    using SaveRecord::SaveRecord;
 
     bool started() const;
     // The stored number, which an edited save may hold outside the steps.
@@ -39,9 +38,6 @@ class Tutorial {
     void enter(TutorialStep step);
     // Adverts between screens wait for the end of the tutorial.
     bool finished() const { return stepNumber() >= static_cast<int>(TutorialStep::Finished); }
-
-  private:
-    ProgressStore store_;
 };
 
 }  // namespace cs

@@ -2,18 +2,17 @@
 
 #include <cstdint>
 
-#include "model/ProgressStore.h"
+#include "model/SaveRecord.h"
 
 namespace cs {
 
 // The player's running totals. Every source and sink of coins, score and stars goes through
 // here, so the balance never wraps and a purchase never takes it below 0.
-class Wallet {
+class Wallet : private SaveRecord {
   public:
-    enum class Total { Coins, Score, Stars };
+    using SaveRecord::SaveRecord;
 
-    explicit Wallet(Engine& engine) : store_(engine) {}
-    explicit Wallet(ProgressStore store) : store_(store) {}
+    enum class Total { Coins, Score, Stars };
 
     int coins() const { return read(Total::Coins); }
     int score() const { return read(Total::Score); }
@@ -32,9 +31,6 @@ class Wallet {
 
     // A fresh save: score, coins and stars all start at 0 together.
     void openFirstRun();
-
-  private:
-    ProgressStore store_;
 };
 
 // a + b for the stored totals, capped at the 32-bit maximum (and minimum) instead of wrapping.
