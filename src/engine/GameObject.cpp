@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Lifecycle.h"
+#include "engine/ObjectNames.h"
 #include "engine/Scene.h"
 
 namespace cs {
@@ -117,6 +118,17 @@ GameObject* GameObject::findChild(std::string_view path) const {
 
 std::string GameObject::path() const {
     return parent_ != nullptr ? parent_->path() + "/" + name_ : name_;
+}
+
+bool GameObject::holdsComponentOfType(const std::type_info& type) const {
+    return std::any_of(components_.begin(), components_.end(), [&](const auto& c) {
+        const Component& held = *c;
+        return !held.destroyPending() && typeid(held) == type;
+    });
+}
+
+std::string GameObject::componentName(const std::type_info& type) const {
+    return typeName(type) + " on " + path();
 }
 
 void GameObject::adoptComponent(std::unique_ptr<Component> component) {

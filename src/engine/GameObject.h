@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/Assert.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -47,9 +49,13 @@ class GameObject : public Object {
     // "Root/Child/Grandchild".
     std::string path() const;
 
+    // An object holds one component of a type: adding a second asserts in debug builds (release
+    // builds add it after the first, which GetComponent keeps finding).
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        CARSTUNTS_ASSERT(!holdsComponentOfType(typeid(T)), "a second component of one type added",
+                         componentName(typeid(T)));
         auto component = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& ref = *component;
         adoptComponent(std::move(component));
@@ -80,6 +86,10 @@ class GameObject : public Object {
     std::unique_ptr<GameObject> releaseChild(GameObject& child);
     void setSceneRecursive(Scene* scene);
     void markDestroyPendingRecursive();
+    // Whether a component of exactly this type (not one derived from it) is on this object and
+    // not being destroyed.
+    bool holdsComponentOfType(const std::type_info& type) const;
+    std::string componentName(const std::type_info& type) const;
 
     std::string name_;
     std::string tag_ = "Untagged";

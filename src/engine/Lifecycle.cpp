@@ -64,6 +64,7 @@ void Lifecycle::deactivate(GameObject& object) {
 }
 
 void Lifecycle::destroyComponent(Component& component) {
+    component.rememberName();
     disable(component);
     component.StopAllCoroutines();
     component.CancelInvoke();
@@ -74,6 +75,7 @@ void Lifecycle::destroyComponent(Component& component) {
 }
 
 void Lifecycle::destroyTree(GameObject& object) {
+    object.rememberName();
     for (std::size_t i = 0; i < object.children_.size(); ++i) {
         destroyTree(*object.children_[i]);
     }

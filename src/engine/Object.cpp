@@ -1,6 +1,7 @@
 #include "engine/Object.h"
 
 #include "engine/Engine.h"
+#include "engine/ObjectNames.h"
 
 namespace cs {
 
@@ -10,6 +11,12 @@ Object::Object(const Object& other) : engine_(other.engine_), id_(engine_->objec
 
 Object::~Object() {
     engine_->objects_.remove(id_);
+}
+
+void Object::rememberName() const {
+#ifndef NDEBUG
+    engine_->objects_.rememberName(id_, objectName(*this));
+#endif
 }
 
 const ObjectTable& objectTableOf(const Engine& engine) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+
+#include "engine/Assert.h"
 #include "engine/ObjectTable.h"
 
 namespace cs {
@@ -20,6 +24,8 @@ class Object {
     ObjectId id() const { return id_; }
     // Destroy was asked for; the object goes away at the end of the frame.
     bool destroyPending() const { return destroyPending_; }
+    // Called as the object is destroyed: debug builds keep its name for stale references to it.
+    void rememberName() const;
 
   protected:
     void markDestroyPending() { destroyPending_ = true; }
@@ -39,13 +45,16 @@ class Ref {
     Ref(std::nullptr_t) {}  // NOLINT
 
     T* get() const;
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Dereferencing a Ref whose object is gone (or was never set) asserts in debug builds.
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
   private:
+    T* checked() const;
+
     const ObjectTable* table_ = nullptr;
     ObjectId id_;
 };
@@ -66,6 +75,14 @@ T* Ref<T>::get() const {
         return nullptr;
     }
     return static_cast<T*>(table_->get(id_));
+}
+
+template <class T>
+T* Ref<T>::checked() const {
+    T* object = get();
+    CARSTUNTS_ASSERT(object != nullptr, "dereferenced a Ref whose object is gone",
+                     table_ != nullptr ? table_->nameOf(id_) : std::string("never set"));
+    return object;
 }
 
 }  // namespace cs

@@ -27,4 +27,22 @@ void ObjectTable::remove(ObjectId id) {
     free_.push_back(id.index);
 }
 
+#ifndef NDEBUG
+void ObjectTable::rememberName(ObjectId id, std::string name) {
+    if (id.index < slots_.size()) {
+        slots_[id.index].namedGeneration = id.generation;
+        slots_[id.index].name = std::move(name);
+    }
+}
+#endif
+
+std::string ObjectTable::nameOf(ObjectId id) const {
+#ifndef NDEBUG
+    if (id.index < slots_.size() && slots_[id.index].namedGeneration == id.generation) {
+        return slots_[id.index].name;
+    }
+#endif
+    return "slot " + std::to_string(id.index) + ", generation " + std::to_string(id.generation);
+}
+
 }  // namespace cs

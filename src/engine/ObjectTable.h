@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace cs {
@@ -27,10 +28,22 @@ class ObjectTable {
     }
     std::size_t liveCount() const { return slots_.size() - free_.size(); }
 
+#ifndef NDEBUG
+    // Debug builds keep the name of each slot's last destroyed object, so that a stale id can
+    // say what it referred to.
+    void rememberName(ObjectId id, std::string name);
+#endif
+    // The remembered name of the object `id` referred to, else "slot N, generation G".
+    std::string nameOf(ObjectId id) const;
+
   private:
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;
+#ifndef NDEBUG
+        std::uint32_t namedGeneration = 0;
+        std::string name;  // of the object that held the slot in namedGeneration
+#endif
     };
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;

@@ -1,5 +1,6 @@
 #include "engine/SceneManager.h"
 
+#include "engine/Assert.h"
 #include "engine/Engine.h"
 #include "engine/Lifecycle.h"
 
@@ -16,6 +17,7 @@ SceneManager::SceneManager(Engine& engine)
 SceneManager::~SceneManager() = default;
 
 void SceneManager::registerScene(std::string name, SceneBuilder builder) {
+    CARSTUNTS_ASSERT(buildIndexOf(name) < 0, "a second scene registered under one name", name);
     table_.push_back({std::move(name), std::move(builder)});
 }
 

@@ -38,5 +38,16 @@ TEST(CommandLineTest, TheWindowSizeAndTheScreenshotFolder) {
     EXPECT_FALSE(parseCommandLine({"play"}, error)->screenshotDirectory.has_value());
 }
 
+TEST(CommandLineTest, TheTranscriptHashIsTheAutopilotsOnly) {
+    std::string error;
+    const std::optional<CommandLine> tour =
+        parseCommandLine({"play", "--headless", "--autopilot", "--transcript-hash"}, error);
+    ASSERT_TRUE(tour.has_value()) << error;
+    EXPECT_TRUE(tour->transcriptHash);
+    EXPECT_FALSE(parseCommandLine({"play", "--autopilot"}, error)->transcriptHash);
+    EXPECT_FALSE(parseCommandLine({"play", "--headless", "--transcript-hash"}, error));
+    EXPECT_NE(error.find("needs --autopilot"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace cs

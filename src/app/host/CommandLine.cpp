@@ -8,7 +8,8 @@ namespace cs {
 
 const char* const kUsage =
     "usage:\n"
-    "  carstunts play [--headless] [--autopilot | --script FILE|-] [--save DIR] [--config FILE]\n"
+    "  carstunts play [--headless] [--autopilot [--transcript-hash] | --script FILE|-]\n"
+    "                 [--save DIR] [--config FILE]\n"
     "                 [--fps N] [--seed N] [--seconds N]\n"
     "                 [--fullscreen] [--window WxH] [--frames N] [--screenshot FILE.png]\n"
     "                 [--screenshot-dir DIR] [--bench-frames]\n"
@@ -35,6 +36,10 @@ bool readOption(const std::vector<std::string>& args, std::size_t& i, CommandLin
     }
     if (option == "--autopilot") {
         line.autopilot = true;
+        return true;
+    }
+    if (option == "--transcript-hash") {
+        line.transcriptHash = true;
         return true;
     }
     if (option == "--fullscreen") {
@@ -125,6 +130,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     }
     if (line.autopilot && line.script) {
         error = "--autopilot plays its own run; it takes no --script";
+        return std::nullopt;
+    }
+    if (line.transcriptHash && !line.autopilot) {
+        error = "--transcript-hash hashes the autopilot's transcript; it needs --autopilot";
         return std::nullopt;
     }
     return line;

@@ -15,6 +15,8 @@ struct CommandLine {
     bool headless = false;
     // The headless main job: the first run, then every unlocked level by autopilot.
     bool autopilot = false;
+    // After the autopilot's table, one line with the hash of its transcript (transcriptHash).
+    bool transcriptHash = false;
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<std::string> saveDirectory;
     std::optional<std::string> configFile;

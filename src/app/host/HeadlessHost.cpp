@@ -1,20 +1,30 @@
 #include "app/host/HeadlessHost.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "app/host/AutopilotTour.h"
 #include "app/host/GameSession.h"
 #include "app/host/PlayCommandLine.h"
 #include "app/host/ScriptRunner.h"
+#include "app/host/TranscriptHash.h"
 
 namespace cs {
 
-// The tour's transcript would run to many thousand lines; it prints only its table.
+// The tour's transcript would run to many thousand lines; it prints only its table, and the
+// transcript's hash when asked.
 int runAutopilot(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    GameSession session(sessionOptions(line, nullptr));
+    std::ostringstream transcript;
+    GameSession session(sessionOptions(line, line.transcriptHash ? &transcript : nullptr));
     session.boot();
     session.frame();
     const int code = runAutopilotTour(session, out, err);
+    if (line.transcriptHash) {
+        out << "transcript hash "
+            << transcriptHash(transcript.str(),
+                              session.engine().app().persistentDataPath().string())
+            << "\n";
+    }
     out.flush();
     return code;
 }

@@ -1,0 +1,66 @@
+// The whole autopilot tour, run by the executable on a fresh save, reduced to one hash of its
+// transcript. Whatever the game does differently on the tour changes the hash, and the debug,
+// release and sanitizer builds must all give the pinned one.
+//
+// When the game's behaviour changes on purpose, pin the new hash: this test's failure prints it,
+// and so does this command, one line, with no analytics secret as here (with one, the run logs
+// one line fewer):
+//
+//   env -u CARSTUNTS_GAMEANALYTICS_SECRET HOME=/nonexistent build/dev/carstunts play
+//     --headless --autopilot --save "$(mktemp -d)" --transcript-hash
+//
+// The tour shows adverts from the release date in config/game.json on, so the hash holds for
+// clocks past that date.
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace cs {
+namespace {
+
+constexpr const char* kTourTranscriptHash = "f3e4ddf050db10bd";
+constexpr const char* kHashLine = "transcript hash ";
+
+struct TourRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+TourRun runTour(const std::filesystem::path& folder) {
+    const std::string command = "env -u CARSTUNTS_GAMEANALYTICS_SECRET HOME='" + folder.string() +
+                                "' '" + CARSTUNTS_EXE +
+                                "' play --headless --autopilot --transcript-hash --save '" +
+                                (folder / "save").string() + "' 2>&1";
+    TourRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        run.output.append(buffer, got);
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(AutopilotGoldenTest, TheToursTranscriptHashesToThePinnedValue) {
+    const test::TempFolder folder("carstunts-golden");
+    ASSERT_FALSE(folder.path().empty());
+    const TourRun run = runTour(folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.rfind(kHashLine);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    const std::string hash = run.output.substr(at + std::string(kHashLine).size(), 16);
+    EXPECT_EQ(hash, kTourTranscriptHash)
+        << "the tour's transcript hash is now " << hash << "; if the change is meant, pin it";
+}
+
+}  // namespace
+}  // namespace cs
