@@ -1,10 +1,27 @@
 #include "ads/AdManager.h"
 
+#include <utility>
+
+#include "ads/networks/AdNetworks.h"
 #include "engine/CallRecord.h"
+#include "platform/AdMob.h"
+#include "platform/OrbisAds.h"
 #include "platform/PlatformAccess.h"
 #include "rewards/RewardManager.h"
 
 namespace cs {
+
+namespace {
+
+// Binds `handler` to `event` and keeps how to unbind it.
+template <class... Args, class Handler>
+void subscribe(Event<Args...>& event, Handler handler,
+               std::vector<std::function<void()>>& unsubscribe) {
+    const auto binding = event.add(std::move(handler));
+    unsubscribe.push_back([&event, binding] { event.remove(binding); });
+}
+
+}  // namespace
 
 void AdManager::Awake() {
     if (!registerAtCreation(*this)) {
@@ -15,7 +32,6 @@ void AdManager::Awake() {
         Month = config->Month;
         Day = config->Day;
         releaseDateValid_ = config->releaseDateValid && LocalDateTime::validDate(Year, Month, Day);
-        aSOrbisAdsID = config->aSOrbisAdsID;
     }
 }
 
@@ -24,42 +40,54 @@ void AdManager::Start() {
         return;  // a duplicate, destroyed at the end of this frame
     }
     adopt(*this);
-    PlatformServices* services = platformServices(engine());
-    if (services != nullptr) {
-        orbis_ = &services->orbisAds;
-        orbis_->setListener(this);
-        orbis_->initialize(aSOrbisAdsID);
-        lookUpPlacements();
-        connectPlacements();
-        services->adMob.initialize([] {});
+    orbis_ = adNetwork(engine(), kOrbisAdsNetwork);
+    adMob_ = adNetwork(engine(), kAdMobNetwork);
+    if (orbis_ != nullptr) {
+        listenToOrbis(*orbis_);
+        orbis_->initialize();
+    }
+    if (adMob_ != nullptr) {
+        listenToAdMob(*adMob_);
+        adMob_->initialize();
     }
     releaseDate = LocalDateTime{Year, Month, Day, 0, 0, 0};
 }
 
 void AdManager::OnDestroy() {
-    if (orbis_ != nullptr && registered(engine()) == this) {
-        orbis_->clearListener();
+    if (registered(engine()) != this) {
+        return;
     }
+    for (const std::function<void()>& undo : unsubscribe_) {
+        undo();
+    }
+    unsubscribe_.clear();
 }
 
-void AdManager::lookUpPlacements() {
-    AdMob& adMob = platformServices(engine())->adMob;
-    banner = adMob.banner(kBannerAd);
-    banner02 = adMob.banner(kBannerAd02);
-    BannerRect = adMob.banner(kBannerAdRect);
-    InterstitialAd = adMob.interstitial(kInterstitialAd);
-    RewardedAd = adMob.rewarded(kRewardedAd);
+// Orbis Ads reports a video watched to its end as finished, whichever placement showed it.
+void AdManager::listenToOrbis(AdNetwork& orbis) {
+    subscribe(
+        orbis.events.rewarded, [this](const std::string&) { RewardedAdReward(); }, unsubscribe_);
 }
 
-void AdManager::connectPlacements() {
-    if (InterstitialAd != nullptr) {
-        InterstitialAd->setLoadedHandler([this] { initLoaded(); });
-        InterstitialAd->setFailedToLoadHandler([this] { initNotLoaded(); });
-    }
-    if (RewardedAd != nullptr) {
-        RewardedAd->setLoadedHandler([this] { RewardedLoaded(); });
-        RewardedAd->setFailedToLoadHandler([this] { RewardedNotLoaded(); });
-        RewardedAd->setRewardEarnedHandler([this] { RewardedAdReward(); });
+void AdManager::listenToAdMob(AdNetwork& adMob) {
+    subscribe(
+        adMob.events.loaded,
+        [this](const std::string& placement) { adMobReported(placement, true); }, unsubscribe_);
+    subscribe(
+        adMob.events.failed,
+        [this](const std::string& placement, const std::string&) {
+            adMobReported(placement, false);
+        },
+        unsubscribe_);
+    subscribe(
+        adMob.events.rewarded, [this](const std::string&) { RewardedAdReward(); }, unsubscribe_);
+}
+
+void AdManager::adMobReported(const std::string& placement, bool loaded) {
+    if (placement == kInterstitialAd) {
+        loaded ? initLoaded() : initNotLoaded();
+    } else if (placement == kRewardedAd) {
+        loaded ? RewardedLoaded() : RewardedNotLoaded();
     }
 }
 
@@ -67,73 +95,85 @@ void AdManager::record(const std::string& operation) {
     recordCall(engine(), "AdManager." + operation);
 }
 
-void AdManager::noPlacement(const char* name) {
-    if (reported_.insert(name).second) {
-        engine().log(std::string("AdManager: no placement \"") + name +
+void AdManager::noPlacement(std::string_view name) {
+    if (reported_.insert(std::string(name)).second) {
+        engine().log("AdManager: no placement \"" + std::string(name) +
                      "\"; its adverts are skipped");
     }
 }
 
+bool AdManager::hasAdMob(std::string_view placement) const {
+    return adMob_ != nullptr && adMob_->hasPlacement(placement);
+}
+
+void AdManager::loadBanner(std::string_view placement) {
+    hasAdMob(placement) ? adMob_->load(placement) : noPlacement(placement);
+}
+
+void AdManager::hideBanner(std::string_view placement) {
+    hasAdMob(placement) ? adMob_->hide(placement) : noPlacement(placement);
+}
+
 void AdManager::ShowBanner() {
     record("ShowBanner");
-    banner != nullptr ? banner->load() : noPlacement("Banner Ad");
+    loadBanner(kBannerAd);
 }
 
 void AdManager::HideBanner() {
     record("HideBanner");
-    banner != nullptr ? banner->hide() : noPlacement("Banner Ad");
+    hideBanner(kBannerAd);
 }
 
 void AdManager::ShowBanner02() {
     record("ShowBanner02");
-    banner02 != nullptr ? banner02->load() : noPlacement("Banner Ad 02");
+    loadBanner(kBannerAd02);
 }
 
 void AdManager::HideBanner02() {
     record("HideBanner02");
-    if (banner02 != nullptr) {
-        banner02->hide();
+    if (hasAdMob(kBannerAd02)) {
+        adMob_->hide(kBannerAd02);
     }
 }
 
 void AdManager::ShowAdmobBannerRectangle() {
     record("ShowAdmobBannerRectangle");
-    BannerRect != nullptr ? BannerRect->load() : noPlacement("Banner Ad Rect");
+    loadBanner(kBannerAdRect);
 }
 
 void AdManager::HideAdmobBannerRectangle() {
     record("HideAdmobBannerRectangle");
-    BannerRect != nullptr ? BannerRect->hide() : noPlacement("Banner Ad Rect");
+    hideBanner(kBannerAdRect);
+}
+
+// Shows the loaded ad, if any, and asks for the next one.
+void AdManager::showAdMob(std::string_view placement) {
+    if (!hasAdMob(placement)) {
+        noPlacement(placement);
+        return;
+    }
+    adMob_->show(placement);
+    adMob_->load(placement);
 }
 
 void AdManager::ShowAdmobInterstitial() {
-    if (InterstitialAd == nullptr) {
-        noPlacement("Interstitial Ad");
-        return;
-    }
-    InterstitialAd->showIfLoaded();
-    InterstitialAd->load();
+    showAdMob(kInterstitialAd);
 }
 
 void AdManager::ShowAdmobRewardedVideo() {
-    if (RewardedAd == nullptr) {
-        noPlacement("Rewarded Ad");
-        return;
-    }
-    RewardedAd->showIfLoaded();
-    RewardedAd->load();
+    showAdMob(kRewardedAd);
 }
 
 bool AdManager::orbisDefaultReady() const {
-    return orbis_ != nullptr && orbis_->isSupported() && orbis_->isReady();
+    return orbis_ != nullptr && orbis_->isAvailable() && orbis_->isReady(kOrbisDefaultPlacement);
 }
 
 bool AdManager::orbisRewardedReady() const {
-    return orbis_ != nullptr && orbis_->isReady(std::string(kOrbisRewardedPlacement));
+    return orbis_ != nullptr && orbis_->isReady(kOrbisRewardedPlacement);
 }
 
 void AdManager::showOrbisDefault() {
-    orbis_->show();
+    orbis_->show(kOrbisDefaultPlacement);
 }
 
 void AdManager::ShowOrbisAds() {
@@ -144,7 +184,7 @@ void AdManager::ShowOrbisAds() {
 
 void AdManager::ShowOrbisRewardedVideo() {
     if (orbisRewardedReady()) {
-        orbis_->show(std::string(kOrbisRewardedPlacement));
+        orbis_->show(kOrbisRewardedPlacement);
     } else {
         ShowAdmobRewardedVideo();
     }
@@ -193,16 +233,6 @@ void AdManager::RewardedAdReward() {
         rewards->ManageAllRewards();
     } else if (reported_.insert("RewardManager").second) {
         engine().log("AdManager: no reward manager; the reward is not paid");
-    }
-}
-
-void AdManager::OnOrbisAdsReady(const std::string&) {}
-void AdManager::OnOrbisAdsDidError(const std::string&) {}
-void AdManager::OnOrbisAdsDidStart(const std::string&) {}
-
-void AdManager::OnOrbisAdsDidFinish(const std::string&, OrbisShowResult result) {
-    if (result == OrbisShowResult::Finished) {
-        RewardedAdReward();
     }
 }
 

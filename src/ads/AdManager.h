@@ -1,33 +1,33 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/DeviceClock.h"
 #include "engine/PersistentSingleton.h"
-#include "platform/AdMob.h"
-#include "platform/OrbisAds.h"
 
 namespace cs {
+
+class AdNetwork;
 
 // The one place the game shows adverts through: the banners, full-screen adverts chosen by a
 // sequence index, the release-date gate and the hand-over of a watched rewarded video. It never
 // reads the ads-enabled flag; callers do.
-class AdManager : public Behaviour<AdManager>,
-                  public PersistentSingleton<AdManager>,
-                  public OrbisAdsListener {
+class AdManager : public Behaviour<AdManager>, public PersistentSingleton<AdManager> {
   public:
     using Behaviour::Behaviour;
 
     static AdManager* Instance(Engine& engine) { return PersistentSingleton::Instance(engine); }
 
-    // The release date (from the configuration) and the account of the video network.
+    // The release date, from the configuration.
     int Day = 1;
     int Month = 1;
     int Year = 2000;
     LocalDateTime releaseDate;
-    std::string aSOrbisAdsID;
     bool isinitLoaded = false;
     bool isRewardedLoaded = false;
 
@@ -59,27 +59,25 @@ class AdManager : public Behaviour<AdManager>,
     void RewardedLoaded() { isRewardedLoaded = true; }
     void RewardedNotLoaded() { isRewardedLoaded = false; }
 
-    void OnOrbisAdsReady(const std::string& placementId) override;
-    void OnOrbisAdsDidError(const std::string& message) override;
-    void OnOrbisAdsDidStart(const std::string& placementId) override;
-    void OnOrbisAdsDidFinish(const std::string& placementId, OrbisShowResult result) override;
-
   private:
     void record(const std::string& operation);
-    void lookUpPlacements();
-    void connectPlacements();
+    void listenToAdMob(AdNetwork& adMob);
+    void listenToOrbis(AdNetwork& orbis);
+    void adMobReported(const std::string& placement, bool loaded);
+    bool hasAdMob(std::string_view placement) const;
+    void loadBanner(std::string_view placement);
+    void hideBanner(std::string_view placement);
+    void showAdMob(std::string_view placement);
     void showOrbisDefault();
     bool orbisDefaultReady() const;
     bool orbisRewardedReady() const;
     // A missing placement is reported once, then its operations quietly do nothing.
-    void noPlacement(const char* name);
+    void noPlacement(std::string_view name);
 
-    BannerPlacement* banner = nullptr;
-    BannerPlacement* banner02 = nullptr;
-    BannerPlacement* BannerRect = nullptr;
-    InterstitialPlacement* InterstitialAd = nullptr;
-    RewardedPlacement* RewardedAd = nullptr;
-    OrbisAds* orbis_ = nullptr;
+    AdNetwork* adMob_ = nullptr;
+    AdNetwork* orbis_ = nullptr;
+    // Undoes each subscription to a network's events.
+    std::vector<std::function<void()>> unsubscribe_;
     bool releaseDateValid_ = false;
     std::set<std::string> reported_;
 };

@@ -1,38 +1,56 @@
 #include "ads/StartAppADS.h"
 
+#include <string>
+#include <utility>
+
 #include "ads/AdManager.h"
+#include "ads/networks/AdNetworks.h"
+#include "ads/networks/StartAppNetwork.h"
 #include "engine/Engine.h"
-#include "platform/PlatformAccess.h"
 
 namespace cs {
 
-void StartAppListeners::AdDisplayListenerImplementation::adHidden() {
-    engine_.log("Ad Hidden");
-}
-void StartAppListeners::AdDisplayListenerImplementation::adDisplayed() {
-    engine_.log("Ad Displayed");
-}
-void StartAppListeners::AdDisplayListenerImplementation::adClicked() {
-    engine_.log("Ad Clicked");
+namespace {
+
+// Whether StartApp's reports are bound to the log yet: once for the run, by the first adapter
+// that starts.
+struct StartAppReportsLogged {
+    bool bound = false;
+};
+
+// Logs `line` whenever `event` reports about the offer wall.
+template <class... Rest>
+void logOfferwall(Engine& engine, Event<const std::string&, Rest...>& event, std::string line) {
+    event.add([&engine, line](const std::string& placement, Rest...) {
+        if (placement == kStartAppOfferwall) {
+            engine.log(line);
+        }
+    });
 }
 
-void StartAppListeners::AdEventListenerImplementation::onReceiveAd() {
-    engine_.log("Ad received");
-    network_.showAd(&adDisplayListener);
+void logReports(Engine& engine, AdNetwork& network) {
+    if (std::exchange(engine.global<StartAppReportsLogged>().bound, true)) {
+        return;
+    }
+    AdNetworkEvents& events = network.events;
+    logOfferwall(engine, events.loaded, "Ad received");
+    events.loaded.add([&network](const std::string& placement) {
+        if (placement == kStartAppOfferwall) {
+            network.show(placement);
+        }
+    });
+    logOfferwall(engine, events.failed, "Ad failed to receive");
+    logOfferwall(engine, events.shown, "Ad Displayed");
+    logOfferwall(engine, events.closed, "Ad Hidden");
+    logOfferwall(engine, events.clicked, "Ad Clicked");
+    // A completed video pays nothing.
+    events.rewarded.add([&engine](const std::string&) { engine.log("Rewarded Video Completed"); });
 }
 
-void StartAppListeners::AdEventListenerImplementation::onFailedToReceiveAd(const std::string&) {
-    engine_.log("Ad failed to receive");
-}
+}  // namespace
 
-// A completed video pays nothing.
-void StartAppListeners::VideoListenerImplementation::onVideoCompleted() {
-    engine_.log("Rewarded Video Completed");
-}
-
-StartApp* StartAppADS::network() {
-    PlatformServices* services = platformServices(engine());
-    return services != nullptr ? &services->startApp : nullptr;
+AdNetwork* StartAppADS::network() {
+    return adNetwork(engine(), kStartAppNetwork);
 }
 
 void StartAppADS::Start() {
@@ -40,51 +58,45 @@ void StartAppADS::Start() {
     if (registered(engine()) == nullptr) {
         adopt(*this);
     }
-    StartApp* startApp = network();
+    AdNetwork* startApp = network();
     if (startApp == nullptr) {
         return;
     }
     ShowSplash();
     startApp->initialize();
-    StartAppKeepAlive& keep = engine().global<StartAppKeepAlive>();
-    keep.adEvents.push_back(
-        std::make_shared<StartAppListeners::AdEventListenerImplementation>(engine(), *startApp));
-    adEventListener = keep.adEvents.back().get();
-    keep.videos.push_back(
-        std::make_shared<StartAppListeners::VideoListenerImplementation>(engine()));
-    videoListener = keep.videos.back().get();
-    startApp->registerVideoListener(videoListener);
-    startApp->loadAd();
+    logReports(engine(), *startApp);
+    networkStarted_ = true;
+    startApp->load(kStartAppInterstitial);
 }
 
 void StartAppADS::ShowSplash() {
-    if (StartApp* startApp = network()) {
-        startApp->showSplash();
+    if (AdNetwork* startApp = network()) {
+        startApp->show(kStartAppSplash);
     }
 }
 
 void StartAppADS::ShowInterstitial() {
-    if (StartApp* startApp = network()) {
-        startApp->loadAd();
-        startApp->showAd();
+    if (AdNetwork* startApp = network()) {
+        startApp->load(kStartAppInterstitial);
+        startApp->show(kStartAppInterstitial);
     }
 }
 
 void StartAppADS::ShowOfferwall() {
-    if (StartApp* startApp = network(); startApp && adEventListener) {
-        startApp->loadAd(StartAppAdMode::Offerwall, adEventListener);
+    if (AdNetwork* startApp = network(); startApp && networkStarted_) {
+        startApp->load(kStartAppOfferwall);
     }
 }
 
 void StartAppADS::ShowBanner() {
-    if (StartApp* startApp = network()) {
-        startApp->addBanner(StartAppBannerType::Standard, StartAppBannerPosition::Bottom);
+    if (AdNetwork* startApp = network()) {
+        startApp->load(kStartAppBanner);
     }
 }
 
 void StartAppADS::HideBanner() {
-    if (StartApp* startApp = network()) {
-        startApp->removeBanner(StartAppBannerPosition::Bottom);
+    if (AdNetwork* startApp = network()) {
+        startApp->hide(kStartAppBanner);
     }
 }
 
@@ -117,17 +129,8 @@ bool StartAppBannerPlugin::orientationChanged() {
 }
 
 void StartAppBannerPlugin::reloadBanners() {
-    PlatformServices* services = platformServices(engine());
-    if (services == nullptr) {
-        return;
-    }
-    StartApp& startApp = services->startApp;
-    for (StartAppBannerPosition position :
-         {StartAppBannerPosition::Bottom, StartAppBannerPosition::Top}) {
-        if (startApp.hasBanner(position)) {
-            startApp.removeBanner(position);
-            startApp.addBanner(StartAppBannerType::Automatic, position);
-        }
+    if (AdNetwork* startApp = adNetwork(engine(), kStartAppNetwork)) {
+        startApp->screenTurned();
     }
 }
 

@@ -1,68 +1,21 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/PersistentSingleton.h"
-#include "platform/StartApp.h"
 
 namespace cs {
 
-class StartAppADS;
+class AdNetwork;
 
-// The StartApp network's listeners, which log what happens. The engine keeps them alive for the
-// whole run: the network may still hold one after the component that made it has gone.
-class StartAppListeners {
-  public:
-    class AdDisplayListenerImplementation : public StartAppAdDisplayListener {
-      public:
-        explicit AdDisplayListenerImplementation(Engine& engine) : engine_(engine) {}
-        void adHidden() override;
-        void adDisplayed() override;
-        void adClicked() override;
-
-      private:
-        Engine& engine_;
-    };
-    class AdEventListenerImplementation : public StartAppAdEventListener {
-      public:
-        AdEventListenerImplementation(Engine& engine, StartApp& network)
-            : adDisplayListener(engine), engine_(engine), network_(network) {}
-        AdDisplayListenerImplementation adDisplayListener;
-        void onReceiveAd() override;
-        void onFailedToReceiveAd(const std::string& message) override;
-
-      private:
-        Engine& engine_;
-        StartApp& network_;
-    };
-    class VideoListenerImplementation : public StartAppVideoListener {
-      public:
-        explicit VideoListenerImplementation(Engine& engine) : engine_(engine) {}
-        void onVideoCompleted() override;
-
-      private:
-        Engine& engine_;
-    };
-};
-
-struct StartAppKeepAlive {
-    std::vector<std::shared_ptr<StartAppListeners::AdEventListenerImplementation>> adEvents;
-    std::vector<std::shared_ptr<StartAppListeners::VideoListenerImplementation>> videos;
-};
-
-// Talks to StartApp directly: its splash at start-up, and interstitial, offer-wall and banner
-// operations for scene buttons.
+// StartApp's splash at start-up, and interstitial, offer-wall and banner operations for scene
+// buttons. What the network reports about the offer wall, and any watched video, is logged.
 class StartAppADS : public Behaviour<StartAppADS>, public PersistentSingleton<StartAppADS> {
   public:
     using Behaviour::Behaviour;
 
     static StartAppADS* Instance(Engine& engine) { return PersistentSingleton::Instance(engine); }
-
-    StartAppListeners::AdEventListenerImplementation* adEventListener = nullptr;
-    StartAppListeners::VideoListenerImplementation* videoListener = nullptr;
 
     void Start() override;
 
@@ -73,7 +26,10 @@ class StartAppADS : public Behaviour<StartAppADS>, public PersistentSingleton<St
     void HideBanner();
 
   private:
-    StartApp* network();
+    AdNetwork* network();
+
+    // Its Start reached the network, so the offer wall may be asked for.
+    bool networkStarted_ = false;
 };
 
 // Reloads the StartApp banners when the screen turns between portrait and landscape.
