@@ -7,7 +7,6 @@
 #include "platform/AdMob.h"
 #include "platform/OrbisAds.h"
 #include "platform/PlatformAccess.h"
-#include "rewards/RewardManager.h"
 
 namespace cs {
 
@@ -227,10 +226,11 @@ bool AdManager::ShowAdsForTimeCheck() {
     return releaseDateValid_ && releaseDate <= engine().localNow();
 }
 
+// Without a listener the reward is lost; that is said once.
 void AdManager::RewardedAdReward() {
     record("RewardedAdReward");
-    if (RewardManager* rewards = RewardManager::Instance(engine())) {
-        rewards->ManageAllRewards();
+    if (!rewardEarned.empty()) {
+        rewardEarned.invoke();
     } else if (reported_.insert("RewardManager").second) {
         engine().log("AdManager: no reward manager; the reward is not paid");
     }

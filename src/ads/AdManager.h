@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/DeviceClock.h"
+#include "engine/Event.h"
 #include "engine/PersistentSingleton.h"
 
 namespace cs {
@@ -31,6 +32,9 @@ class AdManager : public Behaviour<AdManager>, public PersistentSingleton<AdMana
     bool isinitLoaded = false;
     bool isRewardedLoaded = false;
 
+    // A rewarded video was watched to its end; whoever pays rewards listens.
+    Event<> rewardEarned;
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -50,7 +54,7 @@ class AdManager : public Behaviour<AdManager>, public PersistentSingleton<AdMana
     void ShowSequence(int SeqIndex);
     // True once the release date has been reached on the device's local clock.
     bool ShowAdsForTimeCheck();
-    // A rewarded video was watched to its end.
+    // A rewarded video was watched to its end: raises rewardEarned.
     void RewardedAdReward();
 
     // Notifications of the AdMob placements.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "ads/AdManager.h"
 #include "engine/CallRecord.h"
 #include "model/Wallet.h"
 
@@ -24,7 +25,20 @@ struct OfferCounting {
 }  // namespace
 
 void RewardManager::Awake() {
-    registerAtCreation(*this);
+    if (!registerAtCreation(*this)) {
+        return;
+    }
+    if (AdManager* ads = AdManager::Instance(engine())) {
+        ads_ = ads;
+        rewardBinding_ = ads->rewardEarned.add([this] { ManageAllRewards(); });
+    }
+}
+
+void RewardManager::OnDestroy() {
+    AdManager* ads = ads_.get();
+    if (ads != nullptr && registered(engine()) == this) {
+        ads->rewardEarned.remove(rewardBinding_);
+    }
 }
 
 void RewardManager::ManageAllRewards() {

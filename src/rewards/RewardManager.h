@@ -3,10 +3,13 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/PersistentSingleton.h"
 
 namespace cs {
+
+class AdManager;
 
 // What a reward of type 5 pays into: the race being played, which claims it when it starts.
 class DoublingClaim {
@@ -27,7 +30,7 @@ struct RewardManagerStatics {
     std::function<DoublingClaim*()> doublingClaim;
 };
 
-// Pays the reward of a rewarded video watched to its end.
+// Pays the reward of a rewarded video watched to its end, as the ad manager reports it.
 class RewardManager : public Behaviour<RewardManager>, public PersistentSingleton<RewardManager> {
   public:
     using Behaviour::Behaviour;
@@ -51,6 +54,7 @@ class RewardManager : public Behaviour<RewardManager>, public PersistentSingleto
     int is20000 = 0;
 
     void Awake() override;
+    void OnDestroy() override;
     // Pays the pending reward of type RewardType.
     void ManageAllRewards();
 
@@ -63,6 +67,8 @@ class RewardManager : public Behaviour<RewardManager>, public PersistentSingleto
     int abFreeCash3 = 0;
     int abFreeCash4 = 0;
     int abFreeTime = 0;
+    Ref<AdManager> ads_;
+    Event<>::Binding rewardBinding_ = 0;
 };
 
 }  // namespace cs
