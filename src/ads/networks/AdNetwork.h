@@ -22,8 +22,8 @@ struct AdNetworkEvents {
 };
 
 // One advertising network as the game uses it: placements by name, each a banner, an
-// interstitial or a rewarded video. Which placements a network has, and their accounts, come
-// from the game's configuration.
+// interstitial or a rewarded video. Its account and ad units come from the game's
+// configuration.
 class AdNetwork {
   public:
     AdNetwork() = default;
