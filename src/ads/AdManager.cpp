@@ -1,26 +1,12 @@
 #include "ads/AdManager.h"
 
-#include <utility>
-
-#include "ads/networks/AdNetworks.h"
 #include "engine/CallRecord.h"
 #include "platform/AdMob.h"
 #include "platform/OrbisAds.h"
 #include "platform/PlatformAccess.h"
+#include "platform/ads/AdNetworks.h"
 
 namespace cs {
-
-namespace {
-
-// Binds `handler` to `event` and keeps how to unbind it.
-template <class... Args, class Handler>
-void subscribe(Event<Args...>& event, Handler handler,
-               std::vector<std::function<void()>>& unsubscribe) {
-    const auto binding = event.add(std::move(handler));
-    unsubscribe.push_back([&event, binding] { event.remove(binding); });
-}
-
-}  // namespace
 
 void AdManager::Awake() {
     if (!registerAtCreation(*this)) {
@@ -52,34 +38,21 @@ void AdManager::Start() {
     releaseDate = LocalDateTime{Year, Month, Day, 0, 0, 0};
 }
 
-void AdManager::OnDestroy() {
-    if (registered(engine()) != this) {
-        return;
-    }
-    for (const std::function<void()>& undo : unsubscribe_) {
-        undo();
-    }
-    unsubscribe_.clear();
-}
-
 // Orbis Ads reports a video watched to its end as finished, whichever placement showed it.
 void AdManager::listenToOrbis(AdNetwork& orbis) {
-    subscribe(
-        orbis.events.rewarded, [this](const std::string&) { RewardedAdReward(); }, unsubscribe_);
+    orbisRewarded_ =
+        orbis.events.rewarded.connect([this](const std::string&) { RewardedAdReward(); });
 }
 
 void AdManager::listenToAdMob(AdNetwork& adMob) {
-    subscribe(
-        adMob.events.loaded,
-        [this](const std::string& placement) { adMobReported(placement, true); }, unsubscribe_);
-    subscribe(
-        adMob.events.failed,
-        [this](const std::string& placement, const std::string&) {
+    adMobLoaded_ = adMob.events.loaded.connect(
+        [this](const std::string& placement) { adMobReported(placement, true); });
+    adMobFailed_ =
+        adMob.events.failed.connect([this](const std::string& placement, const std::string&) {
             adMobReported(placement, false);
-        },
-        unsubscribe_);
-    subscribe(
-        adMob.events.rewarded, [this](const std::string&) { RewardedAdReward(); }, unsubscribe_);
+        });
+    adMobRewarded_ =
+        adMob.events.rewarded.connect([this](const std::string&) { RewardedAdReward(); });
 }
 
 void AdManager::adMobReported(const std::string& placement, bool loaded) {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/DeviceClock.h"
@@ -37,7 +35,6 @@ class AdManager : public Behaviour<AdManager>, public PersistentSingleton<AdMana
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void ShowBanner();
     void HideBanner();
@@ -80,8 +77,10 @@ class AdManager : public Behaviour<AdManager>, public PersistentSingleton<AdMana
 
     AdNetwork* adMob_ = nullptr;
     AdNetwork* orbis_ = nullptr;
-    // Undoes each subscription to a network's events.
-    std::vector<std::function<void()>> unsubscribe_;
+    Event<const std::string&>::Connection adMobLoaded_;
+    Event<const std::string&, const std::string&>::Connection adMobFailed_;
+    Event<const std::string&>::Connection adMobRewarded_;
+    Event<const std::string&>::Connection orbisRewarded_;
     bool releaseDateValid_ = false;
     std::set<std::string> reported_;
 };

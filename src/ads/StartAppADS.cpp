@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "ads/AdManager.h"
-#include "ads/networks/AdNetworks.h"
-#include "ads/networks/StartAppNetwork.h"
 #include "engine/Engine.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/StartAppNetwork.h"
 
 namespace cs {
 

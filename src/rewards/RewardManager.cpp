@@ -29,15 +29,7 @@ void RewardManager::Awake() {
         return;
     }
     if (AdManager* ads = AdManager::Instance(engine())) {
-        ads_ = ads;
-        rewardBinding_ = ads->rewardEarned.add([this] { ManageAllRewards(); });
-    }
-}
-
-void RewardManager::OnDestroy() {
-    AdManager* ads = ads_.get();
-    if (ads != nullptr && registered(engine()) == this) {
-        ads->rewardEarned.remove(rewardBinding_);
+        rewardEarned_ = ads->rewardEarned.connect([this] { ManageAllRewards(); });
     }
 }
 

@@ -9,8 +9,6 @@
 
 namespace cs {
 
-class AdManager;
-
 // What a reward of type 5 pays into: the race being played, which claims it when it starts.
 class DoublingClaim {
   public:
@@ -54,7 +52,6 @@ class RewardManager : public Behaviour<RewardManager>, public PersistentSingleto
     int is20000 = 0;
 
     void Awake() override;
-    void OnDestroy() override;
     // Pays the pending reward of type RewardType.
     void ManageAllRewards();
 
@@ -67,8 +64,7 @@ class RewardManager : public Behaviour<RewardManager>, public PersistentSingleto
     int abFreeCash3 = 0;
     int abFreeCash4 = 0;
     int abFreeTime = 0;
-    Ref<AdManager> ads_;
-    Event<>::Binding rewardBinding_ = 0;
+    Event<>::Connection rewardEarned_;
 };
 
 }  // namespace cs

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "ads/networks/AdNetwork.h"
 #include "platform/OrbisAds.h"
+#include "platform/ads/AdNetwork.h"
 
 namespace cs {
 

@@ -1,4 +1,4 @@
-#include "ads/networks/AdMobNetwork.h"
+#include "platform/ads/AdMobNetwork.h"
 
 namespace cs {
 

@@ -1,9 +1,9 @@
-#include "ads/networks/AdNetworks.h"
+#include "platform/ads/AdNetworks.h"
 
-#include "ads/networks/AdMobNetwork.h"
-#include "ads/networks/OrbisAdsNetwork.h"
-#include "ads/networks/StartAppNetwork.h"
 #include "platform/PlatformAccess.h"
+#include "platform/ads/AdMobNetwork.h"
+#include "platform/ads/OrbisAdsNetwork.h"
+#include "platform/ads/StartAppNetwork.h"
 
 namespace cs {
 

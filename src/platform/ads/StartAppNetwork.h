@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "ads/networks/AdNetwork.h"
 #include "platform/StartApp.h"
+#include "platform/ads/AdNetwork.h"
 
 namespace cs {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "ads/networks/AdMobNetwork.h"
-#include "ads/networks/OrbisAdsNetwork.h"
-#include "ads/networks/StartAppNetwork.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Transcript.h"
 #include "platform/GameConfig.h"
+#include "platform/ads/AdMobNetwork.h"
+#include "platform/ads/OrbisAdsNetwork.h"
+#include "platform/ads/StartAppNetwork.h"
 #include "platform/sandbox/SandboxPlatform.h"
 
 namespace cs {

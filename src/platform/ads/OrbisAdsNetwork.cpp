@@ -1,4 +1,4 @@
-#include "ads/networks/OrbisAdsNetwork.h"
+#include "platform/ads/OrbisAdsNetwork.h"
 
 #include <utility>
 

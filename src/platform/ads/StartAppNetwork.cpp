@@ -1,4 +1,4 @@
-#include "ads/networks/StartAppNetwork.h"
+#include "platform/ads/StartAppNetwork.h"
 
 #include <array>
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "ads/networks/AdNetwork.h"
 #include "engine/Engine.h"
 #include "platform/GameConfig.h"
 #include "platform/PlatformServices.h"
+#include "platform/ads/AdNetwork.h"
 
 namespace cs {
 

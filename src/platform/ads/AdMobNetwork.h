@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ads/networks/AdNetwork.h"
 #include "platform/AdMob.h"
+#include "platform/ads/AdNetwork.h"
 
 namespace cs {
 
