@@ -11,10 +11,10 @@
 #include "model/Tutorial.h"
 #include "model/Wallet.h"
 #include "platform/PlatformAccess.h"
+#include "race/DriveAdverts.h"
 #include "race/GamePlayController.h"
 #include "race/playercontroller.h"
 #include "rewards/RewardManager.h"
-#include "vehicle/VehicleController.h"
 
 namespace cs {
 
@@ -69,11 +69,11 @@ void GamePlayController::PanelButtonClick(const GameObject& button) {
         Garage(store).setCivicOffer(1);
         setActive(CivicUnlockPanel, false);
     } else if (name == "LRbtn") {
-        setSteeringMode(0);
+        steering.select(engine(), SteeringMode::Buttons);
     } else if (name == "Tilday") {
-        setSteeringMode(1);
+        steering.select(engine(), SteeringMode::Tilt);
     } else if (name == "Steering") {
-        setSteeringMode(3);
+        steering.select(engine(), SteeringMode::Wheel);
     }
 }
 
@@ -99,12 +99,7 @@ void GamePlayController::btnClickSound() {
 
 void GamePlayController::resume() {
     chooseLoadingPanel(engine(), LoadingPanel::Menu);
-    if (adsEnabled() && adsTimeCheck(engine())) {
-        withAds(engine(), [](AdManager& ads) {
-            ads.ShowBanner();
-            ads.HideBanner02();
-        });
-    }
+    showResumeBanners(engine());
     btnClickSound();
     engine().audio().setPaused(false);
     setActive(upperBar, false);
@@ -124,9 +119,7 @@ void GamePlayController::home() {
     chooseLoadingPanel(engine(), LoadingPanel::Menu);
     btnClickSound();
     engine().scenes().LoadScene("Main");
-    if (adsEnabled()) {
-        withAds(engine(), [](AdManager& ads) { ads.ShowSequence(3); });
-    }
+    showHomeAdvert(engine());
     engine().audio().setPaused(false);
     setActive(upperBar, false);
     engine().time().setTimeScale(1);
@@ -223,49 +216,8 @@ void GamePlayController::advanceSelectedLevel() {
     programValues(engine()).selectedLevel = advanced;
 }
 
-void GamePlayController::applySteering(bool tilt, bool wheel) {
-    auto& settings = engine().global<VehicleInputSettings>();
-    settings.useAccelerometer = tilt;
-    settings.useSteeringWheel = wheel;
-}
-
-void GamePlayController::setSteeringMode(int mode) {
-    Settings(engine()).setSteeringMode(mode);
-    if (mode == 0) {
-        setActive(tildaybtn, true);
-        setActive(LRbtn, false);
-        applySteering(false, false);
-    } else if (mode == 1) {
-        setActive(tildaybtn, false);
-        setActive(steeringbtn, false);
-        setActive(LRbtn, true);
-        applySteering(true, false);
-    } else {
-        setActive(tildaybtn, true);
-        setActive(steeringbtn, false);
-        setActive(LRbtn, false);
-        applySteering(false, true);
-        engine().audio().setPaused(false);
-    }
-}
-
 void GamePlayController::carControl() {
-    const int stored = Settings(engine()).steeringMode();
-    if (stored == 0) {
-        setActive(tildaybtn, true);
-        setActive(LRbtn, false);
-        applySteering(false, false);
-    } else if (stored == 1 || stored == 2) {
-        setActive(tildaybtn, false);
-        if (stored == 2) {
-            setActive(steeringbtn, false);
-        }
-        setActive(LRbtn, true);
-        applySteering(true, false);
-        if (stored == 1) {
-            engine().audio().setPaused(false);
-        }
-    }
+    steering.carControl(engine());
 }
 
 }  // namespace cs

@@ -1,19 +1,20 @@
 #include "race/GamePlayController.h"
-#include "model/CarUpgrades.h"
 #include "model/Garage.h"
 #include "model/LevelProgress.h"
 #include "model/RacePrompts.h"
 #include "model/Settings.h"
 #include "model/Tutorial.h"
 
-#include "ads/AdCalls.h"
 #include "engine/Engine.h"
 #include "engine/OptionalRefs.h"
 #include "engine/Physics.h"
 #include "model/ProgramValues.h"
 #include "model/ProgressStore.h"
 #include "model/Wallet.h"
+#include "race/CarSetup.h"
+#include "race/DriveAdverts.h"
 #include "race/RaceRules.h"
+#include "race/Skyboxes.h"
 #include "vehicle/ChaseCamera.h"
 #include "vehicle/VehicleController.h"
 
@@ -39,10 +40,6 @@ LevelSet GamePlayController::levelSet() const {
     return inLevelsScene() ? LevelSet::Gt : LevelSet::Impossible;
 }
 
-bool GamePlayController::adsEnabled() const {
-    return Settings(engine()).adsEnabled();
-}
-
 void GamePlayController::Awake() {
     engine().audio().setPaused(false);
     engine().global<GamePlayControllerStatics>().instance = this;
@@ -53,9 +50,9 @@ void GamePlayController::Awake() {
     writeFirstRunDefaults();
     levelSelectionContainerPos(LevelProgress(engine(), levelSet()).selected());
     carControl();
-    ChangeSkyboxes();
+    ChangeSkyboxes(engine(), skyboxes);
     istimerRuning = true;
-    showStartBanners();
+    showStartBanners(engine());
 }
 
 void GamePlayController::showLevel() {
@@ -81,38 +78,16 @@ void GamePlayController::spawnCar() {
     GameObject& spawned = engine().Instantiate(*vehical, spawn->transform().position(),
                                                spawn->transform().rotation());
     car = &spawned;
-    tuneCar(spawned, carIndex);
+    tuneCar(spawned, storedTuning(engine(), carIndex));
     if (auto* body = spawned.GetComponent<Rigidbody>()) {
         body->setKinematic(false);
     }
     spawned.SetActive(true);
     setActive(zephCamera, true);
-    followWithCamera(spawned);
+    followWithCamera(zephCamera ? zephCamera->GetComponent<ChaseCamera>() : nullptr, spawned);
     if (auto* controller = spawned.GetComponentInChildren<VehicleController>(true)) {
         controller->setEnabled(true);
     }
-}
-
-void GamePlayController::followWithCamera(GameObject& spawned) {
-    ChaseCamera* chase = zephCamera ? zephCamera->GetComponent<ChaseCamera>() : nullptr;
-    if (chase == nullptr) {
-        return;
-    }
-    chase->target = &spawned;
-    if (const auto* controller = spawned.GetComponentInChildren<VehicleController>(true)) {
-        chase->distance = controller->chaseDistance;
-    }
-}
-
-void GamePlayController::tuneCar(GameObject& spawned, int carIndex) {
-    auto* controller = spawned.GetComponentInChildren<VehicleController>(true);
-    if (controller == nullptr) {
-        return;
-    }
-    const CarUpgrades upgrades(engine());
-    controller->topSpeed = static_cast<float>(upgrades.tuning(Stat::Speed, carIndex));
-    controller->maxSteerAngle = upgrades.steeringAngle(carIndex);
-    controller->engineTorque = static_cast<float>(upgrades.tuning(Stat::Accel, carIndex));
 }
 
 void GamePlayController::writeFirstRunDefaults() {
@@ -134,28 +109,6 @@ void GamePlayController::levelSelectionContainerPos(int levelIndex) {
         const char* lines[] = {"Container1 = 295", "Container1 = -800", "Container1 = -1557"};
         engine().log(lines[levelIndex - 1]);
     }
-}
-
-void GamePlayController::ChangeSkyboxes() {
-    if (skyboxes.empty()) {
-        return;
-    }
-    const int count = static_cast<int>(skyboxes.size());
-    const int index = engine().random().Range(0, count - 1);
-    engine().rendering().skybox = skyboxes[static_cast<std::size_t>(index)];
-}
-
-void GamePlayController::showStartBanners() {
-    if (!adsEnabled()) {
-        return;
-    }
-    withAds(engine(), [](AdManager& ads) {
-        ads.HideBanner02();
-        ads.HideAdmobBannerRectangle();
-        if (ads.ShowAdsForTimeCheck()) {
-            ads.ShowBanner();
-        }
-    });
 }
 
 void GamePlayController::Update() {
@@ -230,20 +183,7 @@ void GamePlayController::FailDelay() {
 }
 
 void GamePlayController::panelAdverts() {
-    if (!adsEnabled()) {
-        return;
-    }
-    const bool tutorialDone = Tutorial(engine()).finished();
-    withAds(engine(), [tutorialDone](AdManager& ads) {
-        ads.HideBanner();
-        ads.HideAdmobBannerRectangle();
-        if (tutorialDone) {
-            ads.ShowSequence(2);
-            if (ads.ShowAdsForTimeCheck()) {
-                ads.ShowBanner02();
-            }
-        }
-    });
+    showPanelAdverts(engine(), Tutorial(engine()).finished());
 }
 
 void GamePlayController::upperBarEnabler() {

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/Audio.h"
-#include "rewards/RewardManager.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
 #include "engine/Widgets.h"
 #include "model/LevelProgress.h"
+#include "race/SteeringModes.h"
+#include "rewards/RewardManager.h"
 
 namespace cs {
 
@@ -44,7 +45,7 @@ class GamePlayController : public Behaviour<GamePlayController>, public Doubling
     std::vector<Ref<GameObject>> tutStates;
     Ref<GameObject> upperBar;
     Ref<Text> totalScorShow, totalCoinsShow, StarText;
-    Ref<GameObject> tildaybtn, steeringbtn, LRbtn;
+    SteeringModes steering;
     Ref<GameObject> zephCamera, FinishCamera, loading;
     Ref<GameObject> soundPlay, bg;
     std::string completesound = "complete", onClaimSound = "claim", scoreCountSound = "count";
@@ -89,12 +90,8 @@ class GamePlayController : public Behaviour<GamePlayController>, public Doubling
     // Scene start.
     void showLevel();
     void spawnCar();
-    void tuneCar(GameObject& spawned, int carIndex);
-    void followWithCamera(GameObject& spawned);
     void writeFirstRunDefaults();
     void levelSelectionContainerPos(int levelIndex);
-    void ChangeSkyboxes();
-    void showStartBanners();
     // Finish, claim and completion.
     void ShowClaimPanel();
     void TotalCoinsAssign(int levelIndex);
@@ -120,14 +117,11 @@ class GamePlayController : public Behaviour<GamePlayController>, public Doubling
     void revive();
     void next();
     void advanceSelectedLevel();
-    void setSteeringMode(int mode);
-    void applySteering(bool tilt, bool wheel);
     void setTutorialHint(int index, bool shown);
 
     bool inLevelsScene() const;
     // The level set of the running scene.
     LevelSet levelSet() const;
-    bool adsEnabled() const;
 
     bool claimed_ = false;          // one claim per finish
     bool doublingPending_ = false;  // "Claim*2" waits for its video

@@ -1,17 +1,16 @@
 #include "race/freeModeController.h"
-#include "model/CarUpgrades.h"
 
 #include <algorithm>
 
-#include "ads/AdCalls.h"
 #include "engine/OptionalRefs.h"
-#include "engine/Physics.h"
 #include "model/Garage.h"
 #include "model/ProgressStore.h"
 #include "model/Settings.h"
+#include "race/CarSetup.h"
 #include "race/ClockText.h"
+#include "race/DriveAdverts.h"
+#include "race/Skyboxes.h"
 #include "vehicle/ChaseCamera.h"
-#include "vehicle/VehicleController.h"
 
 namespace cs {
 
@@ -41,30 +40,17 @@ bool freeModeController::adsEnabled() const {
 
 void freeModeController::Awake() {
     engine().time().setTimeScale(1);
-    showStartBanners();
+    showStartBanners(engine());
     engine().app().setKeepScreenOn(true);
     engine().global<FreeModeStatics>().instance = this;
     activateCar();
-    ChangeSkyboxes();
+    ChangeSkyboxes(engine(), skyboxes);
     startCountdown();
     ProgressStore store(engine());
     if (!Settings(store).hasSteeringMode()) {
         Settings(store).setSteeringMode(0);
     }
-    carControl();
-}
-
-void freeModeController::showStartBanners() {
-    if (!adsEnabled()) {
-        return;
-    }
-    withAds(engine(), [](AdManager& ads) {
-        ads.HideBanner02();
-        ads.HideAdmobBannerRectangle();
-        if (ads.ShowAdsForTimeCheck()) {
-            ads.ShowBanner();
-        }
-    });
+    steering.carControl(engine());
 }
 
 void freeModeController::activateCar() {
@@ -82,41 +68,11 @@ void freeModeController::activateCar() {
     }
     GameObject& car = *vehicals[static_cast<std::size_t>(carIndex)];
     car.SetActive(true);
-    tuneCar(car, carIndex);
-    followWithCamera(car);
-}
-
-void freeModeController::tuneCar(GameObject& car, int carIndex) {
-    auto* controller = car.GetComponentInChildren<VehicleController>(true);
-    if (controller == nullptr) {
-        return;
+    const CarTuning tuning = storedTuning(engine(), carIndex);
+    if (tuneCar(car, tuning)) {
+        engine().log("free drive: engine torque " + std::to_string(tuning.engineTorque));
     }
-    const CarUpgrades upgrades(engine());
-    controller->topSpeed = static_cast<float>(upgrades.tuning(Stat::Speed, carIndex));
-    controller->maxSteerAngle = upgrades.steeringAngle(carIndex);
-    const int torque = upgrades.tuning(Stat::Accel, carIndex);
-    controller->engineTorque = static_cast<float>(torque);
-    engine().log("free drive: engine torque " + std::to_string(torque));
-}
-
-void freeModeController::followWithCamera(GameObject& car) {
-    ChaseCamera* chase = engine().scenes().findObjectOfType<ChaseCamera>();
-    if (chase == nullptr) {
-        return;
-    }
-    chase->target = &car;
-    if (const auto* controller = car.GetComponentInChildren<VehicleController>(true)) {
-        chase->distance = controller->chaseDistance;
-    }
-}
-
-void freeModeController::ChangeSkyboxes() {
-    if (skyboxes.empty()) {
-        return;
-    }
-    const int count = static_cast<int>(skyboxes.size());
-    const int index = engine().random().Range(0, count - 1);
-    engine().rendering().skybox = skyboxes[static_cast<std::size_t>(index)];
+    followWithCamera(engine().scenes().findObjectOfType<ChaseCamera>(), car);
 }
 
 void freeModeController::startCountdown() {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
 #include "engine/Widgets.h"
+#include "race/SteeringModes.h"
 
 namespace cs {
 
@@ -43,7 +44,7 @@ class freeModeController : public Behaviour<freeModeController> {
     Ref<GameObject> girlPanel, rewardPanel;
     Ref<Text> rewardText, TimerText;
     Ref<GameObject> pausPanel;
-    Ref<GameObject> tildaybtn, steeringbtn, LRbtn;
+    SteeringModes steering;
 
     // Run state.
     float timer = 0.0f;
@@ -62,13 +63,8 @@ class freeModeController : public Behaviour<freeModeController> {
 
   private:
     // Scene start.
-    void showStartBanners();
     void activateCar();
-    void tuneCar(GameObject& car, int carIndex);
-    void followWithCamera(GameObject& car);
-    void ChangeSkyboxes();
     void startCountdown();
-    void carControl();
     // The gift box.
     void spawnGift();
     void destroyGift();
@@ -76,8 +72,6 @@ class freeModeController : public Behaviour<freeModeController> {
     void pause();
     void resume();
     void home();
-    void setSteeringMode(int mode);
-    void applySteering(bool tilt, bool wheel);
 
     bool adsEnabled() const;
 };

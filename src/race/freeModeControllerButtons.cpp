@@ -1,10 +1,7 @@
-// Free drive's HUD and pause-panel buttons and its steering modes.
-#include "ads/AdCalls.h"
+// Free drive's HUD and pause-panel buttons.
 #include "engine/OptionalRefs.h"
-#include "model/ProgressStore.h"
-#include "model/Settings.h"
+#include "race/DriveAdverts.h"
 #include "race/freeModeController.h"
-#include "vehicle/VehicleController.h"
 
 namespace cs {
 
@@ -21,9 +18,9 @@ void freeModeController::ButtonClick(const GameObject& button) {
     } else if (name == "Home") {
         home();
     } else if (name == "Tilday") {
-        setSteeringMode(1);
+        steering.select(engine(), SteeringMode::Tilt);
     } else if (name == "LRbtn") {
-        setSteeringMode(0);
+        steering.select(engine(), SteeringMode::Buttons);
     }
 }
 
@@ -31,27 +28,12 @@ void freeModeController::pause() {
     engine().time().setTimeScale(0);
     engine().audio().setPaused(true);
     setActive(pausPanel, true);
-    if (!adsEnabled()) {
-        return;
-    }
-    withAds(engine(), [](AdManager& ads) {
-        ads.HideBanner();
-        ads.HideAdmobBannerRectangle();
-        ads.ShowSequence(2);
-        if (ads.ShowAdsForTimeCheck()) {
-            ads.ShowBanner02();
-        }
-    });
+    showPanelAdverts(engine(), true);
 }
 
 void freeModeController::resume() {
     engine().time().setTimeScale(1);
-    if (adsEnabled() && adsTimeCheck(engine())) {
-        withAds(engine(), [](AdManager& ads) {
-            ads.ShowBanner();
-            ads.HideBanner02();
-        });
-    }
+    showResumeBanners(engine());
     engine().audio().setPaused(false);
     setActive(pausPanel, false);
 }
@@ -59,45 +41,7 @@ void freeModeController::resume() {
 void freeModeController::home() {
     engine().audio().setPaused(false);
     engine().scenes().LoadScene("Main");
-    if (adsEnabled()) {
-        withAds(engine(), [](AdManager& ads) { ads.ShowSequence(3); });
-    }
-}
-
-void freeModeController::applySteering(bool tilt, bool wheel) {
-    auto& settings = engine().global<VehicleInputSettings>();
-    settings.useAccelerometer = tilt;
-    settings.useSteeringWheel = wheel;
-}
-
-void freeModeController::setSteeringMode(int mode) {
-    Settings(engine()).setSteeringMode(mode);
-    const bool tilt = mode == 1;
-    setActive(tildaybtn, !tilt);
-    if (tilt) {
-        setActive(steeringbtn, false);
-    }
-    setActive(LRbtn, tilt);
-    applySteering(tilt, false);
-}
-
-void freeModeController::carControl() {
-    const int stored = Settings(engine()).steeringMode();
-    if (stored == 0) {
-        setActive(tildaybtn, true);
-        setActive(LRbtn, false);
-        applySteering(false, false);
-    } else if (stored == 1 || stored == 2) {
-        setActive(tildaybtn, false);
-        if (stored == 2) {
-            setActive(steeringbtn, false);
-        }
-        setActive(LRbtn, true);
-        applySteering(true, false);
-        if (stored == 1) {
-            engine().audio().setPaused(false);
-        }
-    }
+    showHomeAdvert(engine());
 }
 
 }  // namespace cs

@@ -18,11 +18,11 @@ void buildRaceHud(Scene& scene, GamePlayController& race) {
     coinsLabel.color = Color{1.0f, 0.82f, 0.3f, 1.0f};
     race.levelCoins = &addText(canvas, "levelCoins", "0", at(-700, 480, 160, 60));
     addDispatched(canvas, race, "Paus", "II", at(880, 470, 110, 110));
-    race.tildaybtn =
+    race.steering.tildaybtn =
         &addDispatched(canvas, race, "Tilday", "Tilt", at(-880, 200, 140, 90)).gameObject();
-    race.steeringbtn =
+    race.steering.steeringbtn =
         &addDispatched(canvas, race, "Steering", "Wheel", at(-880, 90, 140, 90)).gameObject();
-    race.LRbtn =
+    race.steering.LRbtn =
         &addDispatched(canvas, race, "LRbtn", "Arrows", at(-880, -20, 140, 90)).gameObject();
     buildNitroAndDrivingControls(canvas);
     GameObject& nosParticles = scene.createObject("NosPartical");
