@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 
 namespace cs {
 
@@ -15,6 +19,9 @@ struct CarTuning {
 };
 
 CarTuning storedTuning(Engine& engine, int carIndex);
+
+// The stored car index when `cars` has that car, else car 0 when it has that one, else nothing.
+std::optional<int> chosenCarIndex(Engine& engine, const std::vector<Ref<GameObject>>& cars);
 
 // Sets the car's vehicle controller to `tuning`; false for a car without one.
 bool tuneCar(GameObject& car, const CarTuning& tuning);

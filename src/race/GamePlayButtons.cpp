@@ -1,141 +1,75 @@
-// The race controller's button dispatcher, pause flow, steering modes and prompts.
+// The race controller's button dispatcher and the buttons of the claim, the revive and "Next".
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "ads/AdCalls.h"
-#include "engine/Engine.h"
-#include "engine/OptionalRefs.h"
-#include "model/Garage.h"
-#include "model/LevelProgress.h"
 #include "model/ProgramValues.h"
-#include "model/ProgressStore.h"
-#include "model/RacePrompts.h"
-#include "model/Settings.h"
 #include "model/Tutorial.h"
-#include "model/Wallet.h"
-#include "platform/PlatformAccess.h"
-#include "race/DriveAdverts.h"
 #include "race/GamePlayController.h"
-#include "race/playercontroller.h"
-#include "rewards/RewardManager.h"
+#include "race/LevelAdvance.h"
 
 namespace cs {
 
 namespace {
 
-constexpr float kPauseDelay = 3.0f;
 constexpr int kDoublingReward = 5;
 
-bool isHttps(const std::string& address) {
-    return address.rfind("https://", 0) == 0;
+std::optional<SteeringMode> steeringModeOf(std::string_view button) {
+    if (button == "LRbtn") {
+        return SteeringMode::Buttons;
+    }
+    if (button == "Tilday") {
+        return SteeringMode::Tilt;
+    }
+    if (button == "Steering") {
+        return SteeringMode::Wheel;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 void GamePlayController::PanelButtonClick(const GameObject& button) {
     const std::string& name = button.name();
-    ProgressStore store(engine());
-    if (name == "Paus") {
-        chooseLoadingPanel(engine(), LoadingPanel::Pause);
-        setActive(loading, true);
-        Invoke("PauseDelay", kPauseDelay, [this] { PauseDelay(); });
-    } else if (name == "Resume") {
-        resume();
-    } else if (name == "Restart") {
-        restart();
-    } else if (name == "Home") {
-        home();
-    } else if (name == "Claim") {
-        claim();
-    } else if (name == "Claim*2") {
-        claimTwice();
-    } else if (name == "Revive") {
-        revive();
-    } else if (name == "Next") {
-        next();
-    } else if (name == "LikeYes" || name == "LikeNo") {
-        setActive(likePanel, false);
-        RacePrompts(store).setLikePanel(0);
-        name == "LikeYes" ? setActive(rateusPanel, true) : RacePrompts(store).setRateUs(1);
-    } else if (name == "Yes" || name == "No") {
-        setActive(rateusPanel, false);
-        RacePrompts(store).setRateUs(name == "Yes" ? 0 : 1);
-        const GameConfig* config = gameConfig(engine());
-        if (name == "Yes" && config != nullptr && isHttps(config->gameStorePage)) {
-            engine().app().OpenURL(config->gameStorePage);
+    if (const Action action = actionOf(name)) {
+        (this->*action)();
+    } else if (const std::optional<SteeringMode> mode = steeringModeOf(name)) {
+        steering.select(engine(), *mode);
+    } else {
+        panels.answerPrompt(engine(), name);
+    }
+}
+
+GamePlayController::Action GamePlayController::actionOf(std::string_view button) {
+    static constexpr std::array<std::pair<std::string_view, Action>, 9> kActions{{
+        {"Paus", &GamePlayController::pause},
+        {"Resume", &GamePlayController::resume},
+        {"Restart", &GamePlayController::restart},
+        {"Home", &GamePlayController::home},
+        {"Claim", &GamePlayController::claim},
+        {"Claim*2", &GamePlayController::claimTwice},
+        {"Revive", &GamePlayController::revive},
+        {"Next", &GamePlayController::next},
+        {"CivicYes", &GamePlayController::acceptCivicOffer},
+    }};
+    for (const auto& [name, action] : kActions) {
+        if (name == button) {
+            return action;
         }
-    } else if (name == "CivicYes") {
-        chooseLoadingPanel(engine(), LoadingPanel::Menu);
-        advanceSelectedLevel();
-        engine().scenes().LoadScene("Main");
-    } else if (name == "CivicNo") {
-        Garage(store).setCivicOffer(1);
-        setActive(CivicUnlockPanel, false);
-    } else if (name == "LRbtn") {
-        steering.select(engine(), SteeringMode::Buttons);
-    } else if (name == "Tilday") {
-        steering.select(engine(), SteeringMode::Tilt);
-    } else if (name == "Steering") {
-        steering.select(engine(), SteeringMode::Wheel);
     }
-}
-
-void GamePlayController::PauseDelay() {
-    setActive(loading, false);
-    btnClickSound();
-    engine().audio().setPaused(true);
-    setActive(pausPanel, true);
-    upperBarEnabler();
-    engine().time().setTimeScale(0);
-    panelAdverts();
-}
-
-void GamePlayController::btnClickSound() {
-    if (Settings(engine()).soundRounded() != 1 || !soundPlay) {
-        return;
-    }
-    if (auto* source = soundPlay->GetComponent<AudioSource>()) {
-        source->mute = false;
-        source->Play();
-    }
-}
-
-void GamePlayController::resume() {
-    chooseLoadingPanel(engine(), LoadingPanel::Menu);
-    showResumeBanners(engine());
-    btnClickSound();
-    engine().audio().setPaused(false);
-    setActive(upperBar, false);
-    engine().time().setTimeScale(1);
-    setActive(pausPanel, false);
-}
-
-void GamePlayController::restart() {
-    chooseLoadingPanel(engine(), LoadingPanel::Menu);
-    engine().time().setTimeScale(1);
-    setActive(upperBar, false);
-    engine().scenes().ReloadScene();
-    engine().audio().setPaused(false);
-}
-
-void GamePlayController::home() {
-    chooseLoadingPanel(engine(), LoadingPanel::Menu);
-    btnClickSound();
-    engine().scenes().LoadScene("Main");
-    showHomeAdvert(engine());
-    engine().audio().setPaused(false);
-    setActive(upperBar, false);
-    engine().time().setTimeScale(1);
+    return nullptr;
 }
 
 void GamePlayController::claim() {
-    if (islevelComplete || claimed_) {
+    if (!reward_.claim(finished())) {
         return;
     }
-    claimed_ = true;
-    doublingPending_ = false;
     HideCliamPanel();
-    ProgressStore store(engine());
-    if (Tutorial(store).at(TutorialStep::ClaimPayout)) {
+    Tutorial tutorial(engine());
+    if (tutorial.at(TutorialStep::ClaimPayout)) {
         setTutorialHint(2, false);
-        Tutorial(store).enter(TutorialStep::PressNext);
+        tutorial.enter(TutorialStep::PressNext);
         engine().time().setTimeScale(1);
     }
 }
@@ -144,80 +78,35 @@ void GamePlayController::claimTwice() {
     engine().time().setTimeScale(1);
     RewardManager::RewardType(engine()) = kDoublingReward;
     withAds(engine(), [](AdManager& ads) { ads.ShowSequence(4); });
-    doublingPending_ = !islevelComplete && !claimed_;
+    reward_.askDoubling(finished());
 }
 
 void GamePlayController::revive() {
     engine().time().setTimeScale(1);
     RewardManager::RewardType(engine()) = kDoublingReward;
-    revivePending_ = failing_;
-    if (revivePending_) {
+    if (reward_.askRevive()) {
         withAds(engine(), [](AdManager& ads) { ads.ShowSequence(4); });
-    }
-}
-
-bool GamePlayController::grantPendingReward() {
-    if (doublingPending_ && !claimed_) {
-        doublingPending_ = false;
-        Claim2();
-        return true;
-    }
-    if (revivePending_ && failing_) {
-        revivePending_ = false;
-        failing_ = false;
-        setActive(failPanel, false);
-        setActive(upperBar, false);
-        chooseLoadingPanel(engine(), LoadingPanel::Menu);
-        ReviveReward();
-        return true;
-    }
-    return false;
-}
-
-void GamePlayController::ReviveReward() {
-    engine().audio().setPaused(false);
-    setActive(RevivePanel, false);
-    if (playercontroller* player = playercontroller::instance(engine())) {
-        player->Revive();
     }
 }
 
 void GamePlayController::next() {
     chooseLoadingPanel(engine(), LoadingPanel::Menu);
     engine().time().setTimeScale(1);
-    ProgressStore store(engine());
-    if (Tutorial(store).at(TutorialStep::PressNext)) {
+    Tutorial tutorial(engine());
+    if (tutorial.at(TutorialStep::PressNext)) {
         setTutorialHint(3, true);
-        Tutorial(store).enter(TutorialStep::OpenUpgrades);
+        tutorial.enter(TutorialStep::OpenUpgrades);
     }
-    setActive(upperBar, false);
-    advanceSelectedLevel();
-    const bool impossible = !inLevelsScene();
-    if (LevelProgress(store, LevelSet::Gt).selected() == 1 && Wallet(store).coins() >= 500 &&
-        RacePrompts(store).nextOffer() == 1) {
-        RacePrompts(store).setNextOffer(0);
-        engine().scenes().LoadScene("Main");
-    } else if (LevelProgress(store, LevelSet::Gt).selected() == 15 ||
-               LevelProgress(store, LevelSet::Impossible).selected() == 15) {
-        // Each set writes the other set's key here, as the game always has.
-        LevelProgress(store, impossible ? LevelSet::Gt : LevelSet::Impossible).select(14);
-        engine().scenes().LoadScene("Main");
-    } else {
-        engine().scenes().LoadScene(impossible ? "LevelSelctionImpossibe" : "LevelSelction");
-    }
+    panels.hideUpperBar();
+    advanceSelectedLevel(engine(), levelSet());
+    loadAfterNext(engine(), levelSet());
     engine().audio().setPaused(false);
 }
 
-void GamePlayController::advanceSelectedLevel() {
-    ProgressStore store(engine());
-    LevelProgress progress(store, levelSet());
-    const int advanced = progress.selected() + 1;
-    progress.select(advanced);
-    programValues(engine()).selectedLevel = advanced;
-}
-
-void GamePlayController::carControl() {
-    steering.carControl(engine());
+void GamePlayController::acceptCivicOffer() {
+    chooseLoadingPanel(engine(), LoadingPanel::Menu);
+    advanceSelectedLevel(engine(), levelSet());
+    engine().scenes().LoadScene("Main");
 }
 
 }  // namespace cs

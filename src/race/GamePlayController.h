@@ -1,15 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Rendering.h"
 #include "engine/Widgets.h"
 #include "model/LevelProgress.h"
+#include "race/RacePanels.h"
+#include "race/RacePayout.h"
+#include "race/RaceRewardClaim.h"
+#include "race/RaceRun.h"
+#include "race/RaceSetup.h"
 #include "race/SteeringModes.h"
 #include "rewards/RewardManager.h"
 
@@ -22,10 +26,14 @@ struct GamePlayControllerStatics {
     Ref<GamePlayController> instance;
 };
 
-// Runs one level run in a race scene: spawns and tunes the chosen car, times the race, shows
-// the claim panel after the finish, pays, unlocks and rates, and dispatches every HUD and panel
-// button by name.
-class GamePlayController : public Behaviour<GamePlayController>, public DoublingClaim {
+// Runs one level run in a race scene: starts it, times it, and takes it through the finish,
+// the claim and the completion, a crash or a pause. Its parts do the work: the setup, the
+// panels, the payout, the claim of a reward and the steering modes. Every HUD and panel button
+// comes to PanelButtonClick by its object's name. The run's state is a base so that the car,
+// the booster and the hosts read it here.
+class GamePlayController : public Behaviour<GamePlayController>,
+                           public RaceRun,
+                           public DoublingClaim {
   public:
     using Behaviour::Behaviour;
 
@@ -33,38 +41,19 @@ class GamePlayController : public Behaviour<GamePlayController>, public Doubling
         return engine.global<GamePlayControllerStatics>().instance.get();
     }
 
-    // Set in the scene.
-    std::vector<Ref<GameObject>> vehicals;
-    std::vector<Ref<GameObject>> levels;
-    std::vector<std::shared_ptr<Material>> skyboxes;
-    Ref<GameObject> completePanel, onClaimActiveButtons, hideClaimButton;
-    Ref<GameObject> failPanel, pausPanel, RevivePanel, rateusPanel, likePanel, CivicUnlockPanel;
-    Ref<Text> coinsText, scoreText, timetext, levelNumber, levelCoins;
-    std::vector<Ref<Text>> cliamText;
-    std::vector<Ref<GameObject>> starsprite;
-    std::vector<Ref<GameObject>> tutStates;
-    Ref<GameObject> upperBar;
-    Ref<Text> totalScorShow, totalCoinsShow, StarText;
+    // Set in the scene, by the part that uses them.
+    RaceSetup setup;
+    RacePanels panels;
+    RacePayout payout;
     SteeringModes steering;
-    Ref<GameObject> zephCamera, FinishCamera, loading;
-    Ref<GameObject> soundPlay, bg;
-    std::string completesound = "complete", onClaimSound = "claim", scoreCountSound = "count";
-
-    // Run state.
-    int score = 0;
-    int star = 0;
-    int levelStar = 0;
-    int CoinsStar = 0;
-    float timer = 0.0f;
-    bool istimerRuning = false;
-    bool islevelComplete = true;
-    bool isWin = false;
-    bool isScoreRound = false;
-    bool isCoinsRound = false;
-    int scoreCounter = 0;
-    int coinsCounter = 0;
-    int addder = 0;
-    Ref<GameObject> vehical, car;
+    // Set in the scene; the car, the booster and the cameras use them too.
+    std::vector<Ref<GameObject>> tutStates;  // the race's four tutorial hints
+    Ref<Text> levelCoins;                    // the coins picked up on the way
+    Ref<GameObject> FinishCamera;
+    Ref<GameObject> loading;  // the loading overlay, over a pause, a crash or the finish
+    // Set in the scene: the music, which stops at the finish, and the finish's sound.
+    Ref<GameObject> bg;
+    std::string completesound = "complete";
 
     void Awake() override;
     void Update() override;
@@ -78,55 +67,41 @@ class GamePlayController : public Behaviour<GamePlayController>, public Doubling
     // What a type-5 reward pays now: the doubling of a finished run, a revive of a failing one,
     // or nothing (false).
     bool grantPendingReward() override;
-    bool hasPendingReward() const override {
-        return (doublingPending_ && !claimed_) || (revivePending_ && failing_);
-    }
+    bool hasPendingReward() const override { return reward_.pending(); }
 
     void carControl();
     void PauseDelay();
     void btnClickSound();
 
   private:
-    // Scene start.
-    void showLevel();
-    void spawnCar();
-    void writeFirstRunDefaults();
-    void levelSelectionContainerPos(int levelIndex);
-    // Finish, claim and completion.
-    void ShowClaimPanel();
-    void TotalCoinsAssign(int levelIndex);
-    void HideCliamPanel();
-    void CompletePanelDelay();
-    void payAndUnlock();
-    void reportScoreAchievements();
-    void showNextSteps();
-    void takeStars();
-    void reportStarAchievements();
-    void TotalScoreAssign(int levelIndex);
-    void upperBarEnabler();
-    void showStarSprite(int index);
+    using Action = void (GamePlayController::*)();
+
+    // The run: a crash, a pause and the ways out.
     void FailDelay();
-    void panelAdverts();
-    void countDisplays();
-    // Buttons.
+    void pause();
     void resume();
     void restart();
     void home();
+    void panelAdverts();
+    // Finish, claim and completion.
+    void ShowClaimPanel();
+    void HideCliamPanel();
+    void CompletePanelDelay();
+    void revealStars(int stars);
     void claim();
     void claimTwice();
     void revive();
     void next();
-    void advanceSelectedLevel();
-    void setTutorialHint(int index, bool shown);
+    void acceptCivicOffer();
 
-    bool inLevelsScene() const;
+    static Action actionOf(std::string_view button);
+    void setTutorialHint(int index, bool shown);
+    RaceRun& run() { return *this; }
+    bool finished() const { return !islevelComplete; }
     // The level set of the running scene.
     LevelSet levelSet() const;
 
-    bool claimed_ = false;          // one claim per finish
-    bool doublingPending_ = false;  // "Claim*2" waits for its video
-    bool revivePending_ = false;
-    bool failing_ = false;
+    RaceRewardClaim reward_;
 };
 
 }  // namespace cs

@@ -1,9 +1,9 @@
 #include "race/freeModeController.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/OptionalRefs.h"
-#include "model/Garage.h"
 #include "model/ProgressStore.h"
 #include "model/Settings.h"
 #include "race/CarSetup.h"
@@ -54,21 +54,14 @@ void freeModeController::Awake() {
 }
 
 void freeModeController::activateCar() {
-    int carIndex = Garage(engine()).storedChoice();
-    const auto usable = [this](int index) {
-        return index >= 0 && index < static_cast<int>(vehicals.size()) &&
-               vehicals[static_cast<std::size_t>(index)];
-    };
-    if (!usable(carIndex)) {
-        carIndex = 0;
-    }
-    if (!usable(carIndex)) {
+    const std::optional<int> carIndex = chosenCarIndex(engine(), vehicals);
+    if (!carIndex) {
         engine().log("free drive: no car in the scene");
         return;
     }
-    GameObject& car = *vehicals[static_cast<std::size_t>(carIndex)];
+    GameObject& car = *vehicals[static_cast<std::size_t>(*carIndex)];
     car.SetActive(true);
-    const CarTuning tuning = storedTuning(engine(), carIndex);
+    const CarTuning tuning = storedTuning(engine(), *carIndex);
     if (tuneCar(car, tuning)) {
         engine().log("free drive: engine torque " + std::to_string(tuning.engineTorque));
     }

@@ -40,7 +40,7 @@ void buildRaceCameras(Scene& scene, GamePlayController& race) {
     rear.AddComponent<Camera>().setEnabled(false);
     rear.AddComponent<BackCameraView>();
     rig.SetActive(false);
-    race.zephCamera = &rig;
+    race.setup.zephCamera = &rig;
 
     GameObject& finish = scene.createObject("FinishCamera");
     finish.AddComponent<Camera>();

@@ -43,7 +43,7 @@ GameObject& buildCarTemplate(GameObject& parent, int index) {
 void buildRaceCars(Scene& scene, GamePlayController& race) {
     GameObject& garage = scene.createObject("Vehicals");
     for (int i = 0; i < 10; ++i) {
-        race.vehicals.emplace_back(&buildCarTemplate(garage, i));
+        race.setup.vehicals.emplace_back(&buildCarTemplate(garage, i));
     }
 }
 

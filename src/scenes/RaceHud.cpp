@@ -10,7 +10,7 @@ namespace cs {
 void buildRaceHud(Scene& scene, GamePlayController& race) {
     GameObject& canvas = scene.createObject("Canvas");
     canvas.setTag("ZephCanvas");
-    race.levelNumber = &addText(canvas, "levelNumber", "", at(0, 480, 400, 60));
+    race.setup.levelNumber = &addText(canvas, "levelNumber", "", at(0, 480, 400, 60));
     Image& backing = canvas.createChild("levelCoinsBacking").AddComponent<Image>();
     backing.rect = at(-770, 480, 360, 70);
     backing.color = Color{0.08f, 0.1f, 0.16f, 0.6f};
@@ -30,7 +30,7 @@ void buildRaceHud(Scene& scene, GamePlayController& race) {
 
     GameObject& sound = scene.createObject("soundPlay");
     sound.AddComponent<AudioSource>().clip = "click";
-    race.soundPlay = &sound;
+    race.panels.soundPlay = &sound;
     GameObject& music = scene.createObject("bg");
     AudioSource& loop = music.AddComponent<AudioSource>();
     loop.clip = "race-music";

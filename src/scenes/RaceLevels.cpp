@@ -11,7 +11,7 @@ void buildRaceLevels(Scene& scene, GamePlayController& race, LevelSet set) {
         GameObject& root = track.createChild("levels" + std::to_string(i));
         set == LevelSet::Gt ? buildGtLevel(root, i) : buildImpossibleLevel(root, i);
         root.SetActive(false);
-        race.levels.emplace_back(&root);
+        race.setup.levels.emplace_back(&root);
     }
 }
 

@@ -27,9 +27,9 @@ void buildRaceScene(Scene& scene, LevelSet set) {
     auto& race = controllerObject.AddComponent<GamePlayController>();
     controllerObject.AddComponent<AudioSource>();
     controllerObject.AddComponent<Review>();
-    race.skyboxes = {skyMaterial("SkyDay", {0.45f, 0.65f, 0.95f, 1}),
-                     skyMaterial("SkyDusk", {0.85f, 0.5f, 0.35f, 1}),
-                     skyMaterial("SkyNight", {0.05f, 0.07f, 0.2f, 1})};
+    race.setup.skyboxes = {skyMaterial("SkyDay", {0.45f, 0.65f, 0.95f, 1}),
+                           skyMaterial("SkyDusk", {0.85f, 0.5f, 0.35f, 1}),
+                           skyMaterial("SkyNight", {0.05f, 0.07f, 0.2f, 1})};
     buildRaceLevels(scene, race, set);
     buildRaceCars(scene, race);
     buildRaceCameras(scene, race);

@@ -10,6 +10,7 @@
 #include "model/ProgressStore.h"
 #include "race/CarSetup.h"
 #include "race/Skyboxes.h"
+#include "support/BuiltScene.h"
 #include "vehicle/ChaseCamera.h"
 #include "vehicle/VehicleController.h"
 
@@ -21,19 +22,7 @@ namespace {
 class Yard {
   public:
     Yard() {
-        engine.scenes().registerScene("Yard", [this](Scene& scene) {
-            car = &scene.createObject("Car");
-            GameObject& body = car->createChild("Body");
-            controller = &body.AddComponent<VehicleController>();
-            controller->chaseDistance = 7.5f;
-            body.SetActive(false);
-            bareCar = &scene.createObject("Bare");
-            chase = &scene.createObject("Camera").AddComponent<ChaseCamera>();
-            chase->target = bareCar;
-            chase->distance = 3.0f;
-        });
-        engine.scenes().LoadScene("Yard");
-        engine.step();
+        test::loadBuiltScene(engine, "Yard", [this](Scene& scene) { build(scene); });
     }
 
     Engine engine;
@@ -41,6 +30,19 @@ class Yard {
     GameObject* bareCar = nullptr;
     VehicleController* controller = nullptr;
     ChaseCamera* chase = nullptr;
+
+  private:
+    void build(Scene& scene) {
+        car = &scene.createObject("Car");
+        GameObject& body = car->createChild("Body");
+        controller = &body.AddComponent<VehicleController>();
+        controller->chaseDistance = 7.5f;
+        body.SetActive(false);
+        bareCar = &scene.createObject("Bare");
+        chase = &scene.createObject("Camera").AddComponent<ChaseCamera>();
+        chase->target = bareCar;
+        chase->distance = 3.0f;
+    }
 };
 
 TEST(DriveSetupTest, TheChosenCarDrivesWithItsOwnStoredTuning) {

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "model/Settings.h"
 #include "race/SteeringModes.h"
+#include "support/BuiltScene.h"
 #include "vehicle/VehicleController.h"
 
 namespace cs {
@@ -23,13 +24,11 @@ struct Shown {
 class SteeringHud {
   public:
     SteeringHud() {
-        engine.scenes().registerScene("Hud", [this](Scene& scene) {
+        test::loadBuiltScene(engine, "Hud", [this](Scene& scene) {
             modes.tildaybtn = &scene.createObject("Tilday");
             modes.steeringbtn = &scene.createObject("Steering");
             modes.LRbtn = &scene.createObject("LRbtn");
         });
-        engine.scenes().LoadScene("Hud");
-        engine.step();
         engine.global<VehicleInputSettings>() = {true, true};
         engine.audio().setPaused(true);
     }
