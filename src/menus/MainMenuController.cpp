@@ -19,6 +19,8 @@ constexpr float kTutorialCheckDelay = 0.5f;
 
 }  // namespace
 
+MainMenuController::MainMenuController(GameObject& owner) : Behaviour(owner), settings(engine()) {}
+
 void MainMenuController::Awake() {
     engine().global<MainMenuControllerStatics>().instance = this;
     GarageView& view = engine().global<GarageView>();
@@ -40,16 +42,16 @@ void MainMenuController::Start() {
     SpawnShowroomCar(garage.chosenCar(), false);
     setCount(garage.chosenCar());
     Invoke("TutState", kTutorialCheckDelay, [this] { TutState(); });
-    Settings settings(engine());
-    if (!settings.hasQuality()) {
-        settings.setQuality(1);
+    Settings saved(engine());
+    if (!saved.hasQuality()) {
+        saved.setQuality(1);
     }
     Invoke("UpgradeState", kTutorialCheckDelay, [this] { UpgradeState(); });
-    if (!settings.hasAdsFlag()) {
-        settings.setAdsFlag(1);
+    if (!saved.hasAdsFlag()) {
+        saved.setAdsFlag(1);
     }
-    QualitySetting();
-    Sounds();
+    settings.QualitySetting();
+    settings.Sounds();
     UpgradCarPrefrenceSetting();
     if (CarParent) {
         CarParent->transform().setLocalPosition({});
@@ -63,9 +65,9 @@ void MainMenuController::CarPreferenceSet() {
 }
 
 void MainMenuController::PreferenceSetting() {
-    Settings settings(engine());
-    if (!settings.hasSoundVolume()) {
-        settings.setSoundVolume(1.0f);
+    Settings saved(engine());
+    if (!saved.hasSoundVolume()) {
+        saved.setSoundVolume(1.0f);
     }
     Wallet(engine()).openFirstRun();
     Garage garage(engine());

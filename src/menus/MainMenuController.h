@@ -12,6 +12,7 @@
 #include "engine/Widgets.h"
 #include "garage/CarRoster.h"
 #include "garage/UpgradeStats.h"
+#include "menus/MenuSettings.h"
 
 namespace cs {
 
@@ -27,21 +28,20 @@ struct MainMenuControllerStatics {
 // and the upgrade view of the car on show).
 class MainMenuController : public Behaviour<MainMenuController> {
   public:
-    using Behaviour::Behaviour;
+    explicit MainMenuController(GameObject& owner);
 
     static MainMenuController* instance(Engine& engine) {
         return engine.global<MainMenuControllerStatics>().instance.get();
     }
 
+    MenuSettings settings;
+
     // Menu view, set in the scene.
     Ref<GameObject> MainBg, _settingPanel, _exitPanel, freeCoinsPanel;
-    Ref<Slider> _musicSlider, _SoundSlider;
-    Ref<GameObject> sound;                   // its audio source plays the menu's click
     Ref<GameObject> signinBtn;               // hidden by the game services once signed in
     std::vector<Ref<GameObject>> TutStates;  // the menu's tutorial hints 0 to 8
     Ref<Text> coinsText, scoreText, StarText;
     Ref<Text> totalCoins, totalCarSoretext, totalStarText;
-    std::vector<Ref<GameObject>> lowHigh;  // quality step 0, 1, 2
     // The car-stat display's bars, per car.
     std::vector<Ref<Image>> speedProperty, nitroProperty, accelProperty, strProperty;
     // The upgrade panels' range texts and prices, per car.
@@ -119,9 +119,6 @@ class MainMenuController : public Behaviour<MainMenuController> {
     void CarPreferenceSet();
     void PreferenceSetting();
     void showTotals();
-    void QualitySetting();
-    void Sounds();
-    AudioSource* persistentMusic() const;
     // Tutorial.
     void TutState();
     void UpgradeState();

@@ -16,11 +16,11 @@ void buildSettings(GameObject& canvas, MainMenuController& menu) {
     GameObject& panel = addHiddenPanel(canvas, "_settingPanel", at(0, 0, 1000, 700));
     addText(panel, "Title", "SETTINGS", at(0, 280, 600, 80));
     addText(panel, "MusicLabel", "Music", at(-300, 150, 240, 60));
-    menu._musicSlider = &addSlider(panel, "_musicSlider", at(120, 150, 500, 60));
-    menu._musicSlider->onValueChanged.add([&menu](float) { menu.MusicSlider(); });
+    menu.settings._musicSlider = &addSlider(panel, "_musicSlider", at(120, 150, 500, 60));
+    menu.settings._musicSlider->onValueChanged.add([&menu](float) { menu.MusicSlider(); });
     addText(panel, "SoundLabel", "Sound", at(-300, 40, 240, 60));
-    menu._SoundSlider = &addSlider(panel, "_SoundSlider", at(120, 40, 500, 60));
-    menu._SoundSlider->onValueChanged.add([&menu](float) { menu.SoundSlider(); });
+    menu.settings._SoundSlider = &addSlider(panel, "_SoundSlider", at(120, 40, 500, 60));
+    menu.settings._SoundSlider->onValueChanged.add([&menu](float) { menu.SoundSlider(); });
     addText(panel, "QualityLabel", "Quality", at(-300, -80, 240, 60));
     addButton(panel, "QualityDown", "<", at(-60, -80, 90, 80), [&menu] { menu.quality1(); });
     addButton(panel, "QualityUp", ">", at(300, -80, 90, 80), [&menu] { menu.quality(); });
@@ -28,7 +28,7 @@ void buildSettings(GameObject& canvas, MainMenuController& menu) {
         Text& step =
             addText(panel, "lowHigh" + std::to_string(i), kQualityNames[i], at(120, -80, 240, 60));
         step.gameObject().SetActive(false);
-        menu.lowHigh.emplace_back(&step.gameObject());
+        menu.settings.lowHigh.emplace_back(&step.gameObject());
     }
     addMenuButton(panel, menu, "SettingExit", "Close", at(0, -260, 220, 90));
     menu._settingPanel = &panel;

@@ -59,7 +59,7 @@ void buildShowroom(Scene& scene, MainMenuController& menu) {
 
     GameObject& click = scene.createObject("sound");
     click.AddComponent<AudioSource>().clip = "click";
-    menu.sound = &click;
+    menu.settings.sound = &click;
 }
 
 }  // namespace cs
