@@ -19,7 +19,8 @@ constexpr float kTutorialCheckDelay = 0.5f;
 
 }  // namespace
 
-MainMenuController::MainMenuController(GameObject& owner) : Behaviour(owner), settings(engine()) {}
+MainMenuController::MainMenuController(GameObject& owner)
+    : Behaviour(owner), totals(engine()), settings(engine()), buttons(engine()) {}
 
 void MainMenuController::Awake() {
     engine().global<MainMenuControllerStatics>().instance = this;
@@ -27,7 +28,7 @@ void MainMenuController::Awake() {
     view.carOnShow = count;
     view.colorPickerList = colorPickerList;
     if (GPGManager* games = GPGManager::Instance(engine())) {
-        signinEnded_ = games->signinEnded.connect([this] { setActive(signinBtn, false); });
+        signinEnded_ = games->signinEnded.connect([this] { buttons.hideSignin(); });
     }
 }
 
@@ -37,7 +38,7 @@ void MainMenuController::Start() {
     engine().time().setTimeScale(1);
     CarPreferenceSet();
     PreferenceSetting();
-    showTotals();
+    totals.show();
     const Garage garage(engine());
     SpawnShowroomCar(garage.chosenCar(), false);
     setCount(garage.chosenCar());
@@ -76,21 +77,8 @@ void MainMenuController::PreferenceSetting() {
     }
 }
 
-void MainMenuController::showTotals() {
-    const Wallet wallet(engine());
-    const std::string coins = std::to_string(wallet.coins());
-    const std::string score = std::to_string(wallet.score());
-    const std::string stars = std::to_string(wallet.stars());
-    setText(totalCoins, coins);
-    setText(coinsText, coins);
-    setText(scoreText, score);
-    setText(totalCarSoretext, score);
-    setText(StarText, stars);
-    setText(totalStarText, stars);
-}
-
 void MainMenuController::TotalCoinsTextUpdate() {
-    showTotals();
+    totals.show();
     if (count < 0 || count >= kCarCount) {
         return;
     }

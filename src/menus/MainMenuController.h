@@ -12,7 +12,9 @@
 #include "engine/Widgets.h"
 #include "garage/CarRoster.h"
 #include "garage/UpgradeStats.h"
+#include "menus/MenuButtons.h"
 #include "menus/MenuSettings.h"
+#include "menus/MenuTotals.h"
 
 namespace cs {
 
@@ -34,14 +36,13 @@ class MainMenuController : public Behaviour<MainMenuController> {
         return engine.global<MainMenuControllerStatics>().instance.get();
     }
 
+    MenuTotals totals;
     MenuSettings settings;
+    MenuButtons buttons;
 
     // Menu view, set in the scene.
-    Ref<GameObject> MainBg, _settingPanel, _exitPanel, freeCoinsPanel;
-    Ref<GameObject> signinBtn;               // hidden by the game services once signed in
+    Ref<GameObject> MainBg;
     std::vector<Ref<GameObject>> TutStates;  // the menu's tutorial hints 0 to 8
-    Ref<Text> coinsText, scoreText, StarText;
-    Ref<Text> totalCoins, totalCarSoretext, totalStarText;
     // The car-stat display's bars, per car.
     std::vector<Ref<Image>> speedProperty, nitroProperty, accelProperty, strProperty;
     // The upgrade panels' range texts and prices, per car.
@@ -118,7 +119,6 @@ class MainMenuController : public Behaviour<MainMenuController> {
     // Start.
     void CarPreferenceSet();
     void PreferenceSetting();
-    void showTotals();
     // Tutorial.
     void TutState();
     void UpgradeState();

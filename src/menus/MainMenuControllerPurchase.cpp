@@ -93,7 +93,7 @@ void MainMenuController::UnlockYes() {
     btnClickSound();
     isbool = true;
     BuyVehical();
-    setText(totalCoins, std::to_string(Wallet(engine()).coins()));
+    totals.showGarageCoins();
     setActive(UnlockPanel, false);
     if (carOwned(ProgressStore(engine()), count)) {
         setForwardFace(nextSprite);

@@ -1,7 +1,5 @@
 // The main menu's button dispatch and its services.
-#include "engine/OptionalRefs.h"
 #include "menus/MainMenuController.h"
-#include "services/GameServiceCalls.h"
 
 namespace cs {
 
@@ -26,17 +24,11 @@ void MainMenuController::btnClickSound() {
 }
 
 void MainMenuController::Achievement() {
-    withGames(engine(), [](GPGManager& games) {
-        games.Signin();
-        games.ShowAchievement();
-    });
+    buttons.Achievement();
 }
 
 void MainMenuController::LeaderBoard() {
-    withGames(engine(), [](GPGManager& games) {
-        games.Signin();
-        games.ShowLeaderboard();
-    });
+    buttons.LeaderBoard();
 }
 
 void MainMenuController::ButtonClick(const GameObject& button) {
@@ -49,19 +41,8 @@ void MainMenuController::ButtonClick(const GameObject& button) {
         exitUpgradeView(true);
     } else if (name == "ExitUpgradePanel") {
         exitUpgradeView(false);
-    } else if (name == "Setting" || name == "Exit") {
-        btnClickSound();
-        setActive(name == "Setting" ? _settingPanel : _exitPanel, true);
-    } else if (name == "SettingExit") {
-        setActive(_settingPanel, false);
-        btnClickSound();
-    } else if (name == "No") {
-        btnClickSound();
-        setActive(_exitPanel, false);
-    } else if (name == "Yes") {
-        engine().app().Quit();
-    } else if (name == "FreeCoins" || name == "Back") {
-        setActive(freeCoinsPanel, name == "FreeCoins");
+    } else {
+        buttons.press(name, settings.click());
     }
 }
 

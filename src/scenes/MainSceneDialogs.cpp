@@ -31,7 +31,7 @@ void buildSettings(GameObject& canvas, MainMenuController& menu) {
         menu.settings.lowHigh.emplace_back(&step.gameObject());
     }
     addMenuButton(panel, menu, "SettingExit", "Close", at(0, -260, 220, 90));
-    menu._settingPanel = &panel;
+    menu.buttons._settingPanel = &panel;
 }
 
 void buildExit(GameObject& canvas, MainMenuController& menu) {
@@ -39,7 +39,7 @@ void buildExit(GameObject& canvas, MainMenuController& menu) {
     addText(panel, "Title", "Leave the game?", at(0, 120, 700, 70));
     addMenuButton(panel, menu, "Yes", "Yes", at(-200, -120, 220, 90));
     addMenuButton(panel, menu, "No", "No", at(200, -120, 220, 90));
-    menu._exitPanel = &panel;
+    menu.buttons._exitPanel = &panel;
 }
 
 // The four free-coin offers, paid by rewarded videos.
@@ -48,7 +48,7 @@ void buildFreeCoins(GameObject& canvas, MainMenuController& menu) {
     addText(panel, "Title", "FREE COINS", at(0, 320, 700, 80));
     addMenuButton(panel, menu, "Back", "Back", at(-600, 320, 180, 80));
     addFreeCoinOffers(panel);
-    menu.freeCoinsPanel = &panel;
+    menu.buttons.freeCoinsPanel = &panel;
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ void buildCarStats(GameObject& view, MainMenuController& menu) {
 void buildGarageView(GameObject& canvas, MainMenuController& menu) {
     GameObject& view = addHiddenPanel(canvas, "CarBg", at(0, 0, 1920, 1080));
     menu.CarBg = &view;
-    addTotals(view, menu.totalCoins, menu.totalCarSoretext, menu.totalStarText, "totalCoins",
-              "totalCarSoretext", "totalStarText");
+    addTotals(view, menu.totals.totalCoins, menu.totals.totalCarSoretext, menu.totals.totalStarText,
+              "totalCoins", "totalCarSoretext", "totalStarText");
     GameObject& strip = view.createChild("upgradeHide");
     menu.upgradeHide = &strip;
     for (int car = 0; car < 10; ++car) {

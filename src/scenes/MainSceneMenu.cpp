@@ -39,8 +39,8 @@ void addDragArea(GameObject& canvas) {
 void buildMenuView(GameObject& canvas, MainMenuController& menu) {
     addDragArea(canvas);
     GameObject& view = addPanel(canvas, "MainBg", at(0, 0, 1920, 1080));
-    addTotals(view, menu.coinsText, menu.scoreText, menu.StarText, "coinsText", "scoreText",
-              "StarText");
+    addTotals(view, menu.totals.coinsText, menu.totals.scoreText, menu.totals.StarText, "coinsText",
+              "scoreText", "StarText");
     addText(view, "Title", "CAR STUNTS", at(0, 300, 900, 120));
     addMenuButton(view, menu, "Play", "PLAY", at(0, -300, 420, 140));
     addMenuButton(view, menu, "Setting", "Settings", at(-820, -440, 200, 90));
@@ -53,7 +53,7 @@ void buildMenuView(GameObject& canvas, MainMenuController& menu) {
     Button& signin = addButton(view, "signinBtn", "Sign in", at(820, -440, 220, 90));
     Engine& engine = canvas.engine();
     signin.onClick.add([&engine] { withGames(engine, [](GPGManager& games) { games.Signin(); }); });
-    menu.signinBtn = &signin.gameObject();
+    menu.buttons.signinBtn = &signin.gameObject();
     menu.MainBg = &view;
 }
 
