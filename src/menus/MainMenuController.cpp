@@ -16,11 +16,16 @@ namespace cs {
 namespace {
 
 constexpr float kTutorialCheckDelay = 0.5f;
+constexpr float kNextHintDelay = 0.05f;
 
 }  // namespace
 
 MainMenuController::MainMenuController(GameObject& owner)
-    : Behaviour(owner), totals(engine()), settings(engine()), buttons(engine()) {}
+    : Behaviour(owner),
+      totals(engine()),
+      settings(engine()),
+      buttons(engine()),
+      tutorial(engine()) {}
 
 void MainMenuController::Awake() {
     engine().global<MainMenuControllerStatics>().instance = this;
@@ -42,12 +47,12 @@ void MainMenuController::Start() {
     const Garage garage(engine());
     SpawnShowroomCar(garage.chosenCar(), false);
     setCount(garage.chosenCar());
-    Invoke("TutState", kTutorialCheckDelay, [this] { TutState(); });
+    Invoke("TutState", kTutorialCheckDelay, [this] { tutorial.TutState(); });
     Settings saved(engine());
     if (!saved.hasQuality()) {
         saved.setQuality(1);
     }
-    Invoke("UpgradeState", kTutorialCheckDelay, [this] { UpgradeState(); });
+    Invoke("UpgradeState", kTutorialCheckDelay, [this] { tutorial.UpgradeState(); });
     if (!saved.hasAdsFlag()) {
         saved.setAdsFlag(1);
     }
@@ -75,6 +80,16 @@ void MainMenuController::PreferenceSetting() {
     if (!garage.hasChoice()) {
         garage.choose(0);
     }
+}
+
+void MainMenuController::StateOK() {
+    if (tutorial.StateOK()) {
+        Invoke("TutState", kNextHintDelay, [this] { tutorial.TutState(); });
+    }
+}
+
+void MainMenuController::setTutorialHint(int index, bool shown) {
+    tutorial.setTutorialHint(index, shown);
 }
 
 void MainMenuController::TotalCoinsTextUpdate() {

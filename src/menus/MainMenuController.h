@@ -15,6 +15,7 @@
 #include "menus/MenuButtons.h"
 #include "menus/MenuSettings.h"
 #include "menus/MenuTotals.h"
+#include "menus/MenuTutorial.h"
 
 namespace cs {
 
@@ -39,10 +40,10 @@ class MainMenuController : public Behaviour<MainMenuController> {
     MenuTotals totals;
     MenuSettings settings;
     MenuButtons buttons;
+    MenuTutorial tutorial;
 
     // Menu view, set in the scene.
     Ref<GameObject> MainBg;
-    std::vector<Ref<GameObject>> TutStates;  // the menu's tutorial hints 0 to 8
     // The car-stat display's bars, per car.
     std::vector<Ref<Image>> speedProperty, nitroProperty, accelProperty, strProperty;
     // The upgrade panels' range texts and prices, per car.
@@ -119,10 +120,6 @@ class MainMenuController : public Behaviour<MainMenuController> {
     // Start.
     void CarPreferenceSet();
     void PreferenceSetting();
-    // Tutorial.
-    void TutState();
-    void UpgradeState();
-    void upgradeTutorial();
     // Garage.
     void setCount(int car);
     void SpawnShowroomCar(int car, bool turnTable);

@@ -73,15 +73,8 @@ void MainMenuController::setForwardFace(const std::string& face) {
 
 // "Play": from the menu view into the garage view, with the chosen car still on show.
 void MainMenuController::play() {
+    tutorial.garageEntered();
     ProgressStore store(engine());
-    if (Tutorial(store).at(TutorialStep::PressPlay)) {
-        setTutorialHint(1, false);
-        Tutorial(store).enter(TutorialStep::PlayPressed);
-    }
-    if (Tutorial(store).at(TutorialStep::PlayPressed)) {
-        setTutorialHint(3, true);
-        Tutorial(store).enter(TutorialStep::PickCar);
-    }
     setActive(property, true);
     setCount(chosenCar(store));
     setActive(disableonUpgrade, true);

@@ -5,7 +5,6 @@
 #include "menus/MenuCommon.h"
 #include "model/Garage.h"
 #include "model/ProgressStore.h"
-#include "model/Tutorial.h"
 #include "model/Wallet.h"
 #include "race/RaceRules.h"
 #include "services/GameServiceCalls.h"
@@ -22,9 +21,7 @@ constexpr char kNextScene[] = "ModeSelection";
 void MainMenuController::BuyVehical() {
     ProgressStore store(engine());
     if (count == 0) {
-        if (Tutorial(store).at(TutorialStep::PickCar)) {
-            setTutorialHint(3, false);
-        }
+        tutorial.firstCarChosen();
         Garage(store).choose(0);
         setActive(loading, true);
         Invoke("SceneDelay", kFirstCarLoadingDelay, [this] { SceneDelay(); });

@@ -6,8 +6,6 @@
 #include "garage/Upgrader.h"
 #include "menus/MainMenuController.h"
 #include "model/CarUpgrades.h"
-#include "model/Tutorial.h"
-#include "services/GameServiceCalls.h"
 
 namespace cs {
 
@@ -42,12 +40,8 @@ void MainMenuController::openUpgradeView() {
     setActive(upgradeBtn, false);
     setActive(upgradeHide, false);
     setActive(property, true);
-    ProgressStore store(engine());
-    if (Tutorial(store).at(TutorialStep::OpenUpgrades)) {
-        setTutorialHint(2, false);
-        Tutorial(store).enter(TutorialStep::UpgradeSpeed);
-    }
-    Invoke("upgradeTutorial", kUpgradeHintDelay, [this] { upgradeTutorial(); });
+    tutorial.upgradeViewOpened();
+    Invoke("upgradeTutorial", kUpgradeHintDelay, [this] { tutorial.upgradeTutorial(); });
 }
 
 void MainMenuController::closeUpgradeView() {
@@ -71,12 +65,7 @@ void MainMenuController::exitUpgradeView(bool leaveGarageStats) {
         return;
     }
     setActive(property, false);
-    ProgressStore store(engine());
-    if (Tutorial(store).at(TutorialStep::ExitUpgrades)) {
-        setTutorialHint(8, false);
-        Tutorial(store).enter(TutorialStep::Finished);
-        withGames(engine(), [](GPGManager& games) { games.UnlockAchievment01(); });
-    }
+    tutorial.upgradeViewLeft();
 }
 
 // The cars every stat widget array of the upgrade view has an entry for.

@@ -65,7 +65,7 @@ void buildMenuHints(GameObject& canvas, MainMenuController& menu) {
         if (kHints[i].ok) {
             addButton(hint, "OK", "OK", at(0, -45, 160, 60), [&menu] { menu.StateOK(); });
         }
-        menu.TutStates.emplace_back(&hint);
+        menu.tutorial.TutStates.emplace_back(&hint);
     }
 }
 
