@@ -25,13 +25,14 @@ MainMenuController::MainMenuController(GameObject& owner)
       totals(engine()),
       settings(engine()),
       buttons(engine()),
-      tutorial(engine()) {}
+      tutorial(engine()),
+      upgrades(engine()) {}
 
 void MainMenuController::Awake() {
     engine().global<MainMenuControllerStatics>().instance = this;
     GarageView& view = engine().global<GarageView>();
     view.carOnShow = count;
-    view.colorPickerList = colorPickerList;
+    view.colorPickerList = upgrades.colorPickerList;
     if (GPGManager* games = GPGManager::Instance(engine())) {
         signinEnded_ = games->signinEnded.connect([this] { buttons.hideSignin(); });
     }
@@ -94,34 +95,7 @@ void MainMenuController::setTutorialHint(int index, bool shown) {
 
 void MainMenuController::TotalCoinsTextUpdate() {
     totals.show();
-    if (count < 0 || count >= kCarCount) {
-        return;
-    }
-    const CarUpgrades upgrades(engine());
-    for (Stat stat : kStats) {
-        const std::vector<Ref<Image>>& bars = propertyBars(stat);
-        if (count < static_cast<int>(bars.size()) && bars[static_cast<std::size_t>(count)]) {
-            bars[static_cast<std::size_t>(count)]->setFillAmount(upgrades.bar(stat, count));
-        }
-    }
-}
-
-const std::vector<Ref<Text>>& MainMenuController::rangeTexts(Stat stat) const {
-    const std::array<const std::vector<Ref<Text>>*, 4> texts{&speedText, &nitroText, &accelText,
-                                                             &steeringText};
-    return *texts[static_cast<std::size_t>(stat)];
-}
-
-const std::vector<Ref<Text>>& MainMenuController::priceTexts(Stat stat) const {
-    const std::array<const std::vector<Ref<Text>>*, 4> texts{&speedCoinsText, &nitroCoinsText,
-                                                             &accelCoinsText, &steeringCoinsText};
-    return *texts[static_cast<std::size_t>(stat)];
-}
-
-const std::vector<Ref<Image>>& MainMenuController::propertyBars(Stat stat) const {
-    const std::array<const std::vector<Ref<Image>>*, 4> bars{&speedProperty, &nitroProperty,
-                                                             &accelProperty, &strProperty};
-    return *bars[static_cast<std::size_t>(stat)];
+    upgrades.showBars(count);
 }
 
 void MainMenuController::Update() {

@@ -16,6 +16,7 @@
 #include "menus/MenuSettings.h"
 #include "menus/MenuTotals.h"
 #include "menus/MenuTutorial.h"
+#include "menus/UpgradeView.h"
 
 namespace cs {
 
@@ -41,15 +42,10 @@ class MainMenuController : public Behaviour<MainMenuController> {
     MenuSettings settings;
     MenuButtons buttons;
     MenuTutorial tutorial;
+    UpgradeView upgrades;
 
     // Menu view, set in the scene.
     Ref<GameObject> MainBg;
-    // The car-stat display's bars, per car.
-    std::vector<Ref<Image>> speedProperty, nitroProperty, accelProperty, strProperty;
-    // The upgrade panels' range texts and prices, per car.
-    std::vector<Ref<Text>> speedText, speedCoinsText, nitroText, nitroCoinsText;
-    std::vector<Ref<Text>> accelText, accelCoinsText, steeringText, steeringCoinsText;
-    Ref<GameObject> upGradedPanel, lowBalancePanel;
 
     // Garage, set in the scene.
     std::vector<Ref<GameObject>> vehicalList;  // showroom models, by car
@@ -67,11 +63,7 @@ class MainMenuController : public Behaviour<MainMenuController> {
     Ref<Image> nextbtn;
     std::string nextSprite = "next", buySprite = "buy";
     Ref<GameObject> upgradeBtn, CarBg;
-    Ref<GameObject> property, disableonUpgrade, upgradeHide;
-    Ref<GameObject> upgradeParent, upgradeParentPanel;
-    std::vector<Ref<GameObject>> upgradePanel;
-    std::vector<Ref<ColorPicker>> colorPickerList;
-    Ref<GameObject> simpleExit, ExitUpgradePanel, ExitUpgradeMain;
+    Ref<GameObject> property, disableonUpgrade;
     Ref<GameObject> loading;
 
     // Garage state.
@@ -102,11 +94,6 @@ class MainMenuController : public Behaviour<MainMenuController> {
     // Shows the stored range text and price of `stat` on car `car`'s upgrade panel.
     void showStatOffer(Stat stat, int car);
 
-    // The per-car widget arrays of one stat.
-    const std::vector<Ref<Text>>& rangeTexts(Stat stat) const;
-    const std::vector<Ref<Text>>& priceTexts(Stat stat) const;
-    const std::vector<Ref<Image>>& propertyBars(Stat stat) const;
-
     // Garage.
     void right(int Counter);
     void BuyVehical();
@@ -133,10 +120,9 @@ class MainMenuController : public Behaviour<MainMenuController> {
     void completePurchase(int cost);
     void SceneDelay();
     // Upgrade view.
+    GarageControls garageControls() const;
     void openUpgradeView();
-    void closeUpgradeView();
     void exitUpgradeView(bool leaveGarageStats);
-    int refreshedCars() const;
 
     Vec3 carScale_{1, 1, 1};
 };

@@ -16,12 +16,12 @@ void wireUpgrades(Upgrader& upgrader, MainMenuController& menu) {
     Ref<MainMenuController> shown(&menu);
     upgrader.insufficientCoins.add([shown] {
         if (shown) {
-            setActive(shown->lowBalancePanel, true);
+            setActive(shown->upgrades.lowBalancePanel, true);
         }
     });
     upgrader.upgraded.add([shown] {
         if (shown) {
-            setActive(shown->upGradedPanel, true);
+            setActive(shown->upgrades.upGradedPanel, true);
         }
     });
     upgrader.statShown.add([shown](Stat stat, int car) {

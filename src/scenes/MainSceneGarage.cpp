@@ -90,10 +90,10 @@ void buildCarStats(GameObject& view, MainMenuController& menu) {
         const std::string n = std::to_string(car);
         GameObject& panel = display.createChild("properties" + n);
         panel.SetActive(false);
-        menu.speedProperty.emplace_back(&addBar(panel, "speedProperty" + n, 150));
-        menu.nitroProperty.emplace_back(&addBar(panel, "nitroProperty" + n, 100));
-        menu.accelProperty.emplace_back(&addBar(panel, "accelProperty" + n, 50));
-        menu.strProperty.emplace_back(&addBar(panel, "strProperty" + n, 0));
+        menu.upgrades.speedProperty.emplace_back(&addBar(panel, "speedProperty" + n, 150));
+        menu.upgrades.nitroProperty.emplace_back(&addBar(panel, "nitroProperty" + n, 100));
+        menu.upgrades.accelProperty.emplace_back(&addBar(panel, "accelProperty" + n, 50));
+        menu.upgrades.strProperty.emplace_back(&addBar(panel, "strProperty" + n, 0));
         menu.properties.emplace_back(&panel);
         // Above the upgrade panel, which covers the middle of the screen.
         Text& name = addText(view, "CarsNames" + n, kNames[car], at(0, 410, 500, 70));
@@ -110,7 +110,7 @@ void buildGarageView(GameObject& canvas, MainMenuController& menu) {
     addTotals(view, menu.totals.totalCoins, menu.totals.totalCarSoretext, menu.totals.totalStarText,
               "totalCoins", "totalCarSoretext", "totalStarText");
     GameObject& strip = view.createChild("upgradeHide");
-    menu.upgradeHide = &strip;
+    menu.upgrades.upgradeHide = &strip;
     for (int car = 0; car < 10; ++car) {
         buildStripButton(strip, menu, car);
     }
@@ -120,9 +120,10 @@ void buildGarageView(GameObject& canvas, MainMenuController& menu) {
     buildCarStats(view, menu);
     menu.upgradeBtn =
         &addMenuButton(view, menu, "Upgrade", "Upgrade", at(800, 200, 220, 100)).gameObject();
-    menu.simpleExit = &addButton(view, "simpleExit", "Back", at(-820, 440, 200, 90), [&menu] {
-                           menu.Back();
-                       }).gameObject();
+    menu.upgrades.simpleExit =
+        &addButton(view, "simpleExit", "Back", at(-820, 440, 200, 90), [&menu] {
+             menu.Back();
+         }).gameObject();
 }
 
 }  // namespace cs

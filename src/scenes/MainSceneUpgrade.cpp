@@ -38,7 +38,7 @@ constexpr std::array<StatRowLayout, 4> kRows{{
 }};
 
 using PipClick = void (UpgradeLevelInc::*)(int);
-using TextArrays = std::vector<Ref<Text>> MainMenuController::*;
+using TextArrays = std::vector<Ref<Text>> UpgradeView::*;
 using BarArray = std::vector<Ref<Image>> Upgrader::*;
 using PipArray = UpgradeLevelInc::PipArrays UpgradeLevelInc::*;
 
@@ -51,15 +51,14 @@ struct StatWiring {
     PipClick click;
 };
 constexpr std::array<StatWiring, 4> kWiring{{
-    {&MainMenuController::speedText, &MainMenuController::speedCoinsText, &Upgrader::speedFillBar,
+    {&UpgradeView::speedText, &UpgradeView::speedCoinsText, &Upgrader::speedFillBar,
      &UpgradeLevelInc::speedLevel, "speedFillBar", "speedLevel", &UpgradeLevelInc::SpeedClick},
-    {&MainMenuController::nitroText, &MainMenuController::nitroCoinsText, &Upgrader::nitroFillBar,
+    {&UpgradeView::nitroText, &UpgradeView::nitroCoinsText, &Upgrader::nitroFillBar,
      &UpgradeLevelInc::nitroLevel, "nitroFillBar", "nitroLevel", &UpgradeLevelInc::NitroClick},
-    {&MainMenuController::accelText, &MainMenuController::accelCoinsText, &Upgrader::accelFillBar,
+    {&UpgradeView::accelText, &UpgradeView::accelCoinsText, &Upgrader::accelFillBar,
      &UpgradeLevelInc::accelLevel, "accelFillBar", "accelLevel", &UpgradeLevelInc::AccelClick},
-    {&MainMenuController::steeringText, &MainMenuController::steeringCoinsText,
-     &Upgrader::strFillBar, &UpgradeLevelInc::strLevel, "strFillBar", "strLevel",
-     &UpgradeLevelInc::StrClick},
+    {&UpgradeView::steeringText, &UpgradeView::steeringCoinsText, &Upgrader::strFillBar,
+     &UpgradeLevelInc::strLevel, "strFillBar", "strLevel", &UpgradeLevelInc::StrClick},
 }};
 
 // The stat's button: the level pips move first, so they see the price before the purchase
@@ -84,9 +83,9 @@ void buildStatRow(GameObject& panel, MainSceneParts parts, const StatRowLayout& 
     const std::string n = std::to_string(car);
     const std::string stem = layout.arrays;
     addText(panel, stem + "Label", layout.label, at(kLabelX, layout.y - 10, 320, 60));
-    (parts.menu.*wiring.texts)
+    (parts.menu.upgrades.*wiring.texts)
         .emplace_back(&addText(panel, stem + "Text" + n, "", at(kRangeX, layout.y, 300, 56)));
-    (parts.menu.*wiring.prices)
+    (parts.menu.upgrades.*wiring.prices)
         .emplace_back(&addText(panel, stem + "CoinsText" + n, "", at(kPriceX, layout.y, 200, 56)));
     Image& bar = panel.createChild(wiring.barStem + n).AddComponent<Image>();
     bar.fillMethod = ImageFill::Horizontal;
@@ -117,6 +116,7 @@ void addNotice(GameObject& parent, Ref<GameObject>& field, const char* name, con
 
 void buildUpgradeView(GameObject& carBg, MainSceneParts parts) {
     MainMenuController& menu = parts.menu;
+    UpgradeView& view = menu.upgrades;
     GameObject& frame = addHiddenPanel(carBg, "upgradeParent", kFrame);
     // Solid, so the garage's own stat bars behind it do not show through.
     frame.GetComponent<Image>()->color.a = 1.0f;
@@ -128,24 +128,24 @@ void buildUpgradeView(GameObject& carBg, MainSceneParts parts) {
         for (const StatRowLayout& layout : kRows) {
             buildStatRow(panel, parts, layout, car);
         }
-        menu.upgradePanel.emplace_back(&panel);
+        view.upgradePanel.emplace_back(&panel);
         const std::vector<Ref<MeshRenderer>> body{
             menu.vehicalList[static_cast<std::size_t>(car)]->GetComponent<MeshRenderer>()};
-        menu.colorPickerList.emplace_back(&addPaintPicker(panels, car, body));
+        view.colorPickerList.emplace_back(&addPaintPicker(panels, car, body));
     }
     GameObject& back =
         addMenuButton(frame, menu, "ExitUpgradePanel", "Back", at(-790, kTopRowY, 180, 70))
             .gameObject();
     back.SetActive(false);
-    menu.ExitUpgradePanel = &back;
+    view.ExitUpgradePanel = &back;
     GameObject& done =
         addMenuButton(frame, menu, "UpgradeExit", "Done", at(790, kTopRowY, 180, 70)).gameObject();
     done.SetActive(false);
-    menu.ExitUpgradeMain = &done;
-    menu.upgradeParent = &frame;
-    menu.upgradeParentPanel = &panels;
-    addNotice(carBg, menu.upGradedPanel, "upGradedPanel", "Upgraded!");
-    addNotice(carBg, menu.lowBalancePanel, "lowBalancePanel", "Not enough coins");
+    view.ExitUpgradeMain = &done;
+    view.upgradeParent = &frame;
+    view.upgradeParentPanel = &panels;
+    addNotice(carBg, view.upGradedPanel, "upGradedPanel", "Upgraded!");
+    addNotice(carBg, view.lowBalancePanel, "lowBalancePanel", "Not enough coins");
 }
 
 }  // namespace cs
