@@ -26,7 +26,8 @@ MainMenuController::MainMenuController(GameObject& owner)
       settings(engine()),
       buttons(engine()),
       tutorial(engine()),
-      upgrades(engine()) {}
+      upgrades(engine()),
+      purchase(engine()) {}
 
 void MainMenuController::Awake() {
     engine().global<MainMenuControllerStatics>().instance = this;

@@ -12,6 +12,7 @@
 #include "engine/Widgets.h"
 #include "garage/CarRoster.h"
 #include "garage/UpgradeStats.h"
+#include "menus/CarPurchase.h"
 #include "menus/MenuButtons.h"
 #include "menus/MenuSettings.h"
 #include "menus/MenuTotals.h"
@@ -43,6 +44,7 @@ class MainMenuController : public Behaviour<MainMenuController> {
     MenuButtons buttons;
     MenuTutorial tutorial;
     UpgradeView upgrades;
+    CarPurchase purchase;
 
     // Menu view, set in the scene.
     Ref<GameObject> MainBg;
@@ -59,7 +61,7 @@ class MainMenuController : public Behaviour<MainMenuController> {
     std::vector<Ref<Text>> CarStars;  // star labels of cars 2, 4 and 7
     Ref<Text> CarStarText;
     Ref<GameObject> CarStar;
-    Ref<GameObject> _lock, UnlockPanel, lockPanel;
+    Ref<GameObject> _lock;
     Ref<Image> nextbtn;
     std::string nextSprite = "next", buySprite = "buy";
     Ref<GameObject> upgradeBtn, CarBg;
@@ -69,8 +71,6 @@ class MainMenuController : public Behaviour<MainMenuController> {
     // Garage state.
     Ref<GameObject> instantiatedCar;
     int count = 0;  // the car on show
-    int earn = 0;   // the balance at the last purchase attempt
-    bool isbool = false;
 
     void Awake() override;
     void Start() override;
@@ -115,9 +115,6 @@ class MainMenuController : public Behaviour<MainMenuController> {
     void showLockAndPrice();
     void setForwardFace(const std::string& face);
     void play();
-    void offerPurchase();
-    void showRefusal(PurchaseVerdict verdict);
-    void completePurchase(int cost);
     void SceneDelay();
     // Upgrade view.
     GarageControls garageControls() const;

@@ -5,9 +5,6 @@
 #include "menus/MenuCommon.h"
 #include "model/Garage.h"
 #include "model/ProgressStore.h"
-#include "model/Wallet.h"
-#include "race/RaceRules.h"
-#include "services/GameServiceCalls.h"
 
 namespace cs {
 
@@ -28,58 +25,14 @@ void MainMenuController::BuyVehical() {
     } else if (carOwned(store, count)) {
         Garage(store).choose(count);
         engine().scenes().LoadScene(kNextScene);
-    } else {
-        offerPurchase();
+    } else if (purchase.offer(count, perCar(price, count))) {
+        setActive(_lock, false);
+        showWidget(priceText, false);
+        setActive(priceLabel, false);
+        setForwardFace(nextSprite);
     }
     // A confirmation lets one purchase attempt through, whatever it came to.
-    isbool = false;
-}
-
-// A locked car: the refusal dialog, or the confirmation dialog; confirmed, the purchase.
-void MainMenuController::offerPurchase() {
-    const Ref<Text> label = perCar(price, count);
-    const std::optional<int> cost = label ? parsePrice(label->text) : std::nullopt;
-    if (!cost) {
-        engine().log("garage: car " + std::to_string(count) + " has no price; not for sale");
-        return;
-    }
-    ProgressStore store(engine());
-    earn = Wallet(store).coins();
-    const PurchaseVerdict verdict = judgePurchase(count, earn, *cost, Wallet(store).stars());
-    if (verdict != PurchaseVerdict::Confirm) {
-        showRefusal(verdict);
-        return;
-    }
-    setActive(UnlockPanel, true);
-    if (isbool) {
-        completePurchase(*cost);
-    }
-}
-
-void MainMenuController::showRefusal(PurchaseVerdict verdict) {
-    setActive(lockPanel, true);
-    GameObject* text = lockPanel ? lockPanel->findChild("Insufficient") : nullptr;
-    if (auto* label = text != nullptr ? text->GetComponent<Text>() : nullptr) {
-        label->text = std::string(refusalText(verdict));
-    }
-}
-
-void MainMenuController::completePurchase(int cost) {
-    if (const std::optional<int> slot = purchaseAchievement(count)) {
-        withGames(engine(), [slot](GPGManager& games) { games.unlockAchievement(*slot); });
-    }
-    ProgressStore store(engine());
-    const ProgressStore::Batch purchase(store);
-    Garage(store).setOwned(count);
-    if (count == 1) {
-        Garage(store).setCivicOffer(1);
-    }
-    earn = addCapped(earn, -std::int64_t{cost});
-    Wallet(store).write(Wallet::Total::Coins, earn);
-    setActive(_lock, false);
-    showWidget(priceText, false);
-    setActive(priceLabel, false);
-    setForwardFace(nextSprite);
+    purchase.isbool = false;
 }
 
 void MainMenuController::SceneDelay() {
@@ -88,10 +41,10 @@ void MainMenuController::SceneDelay() {
 
 void MainMenuController::UnlockYes() {
     btnClickSound();
-    isbool = true;
+    purchase.isbool = true;
     BuyVehical();
     totals.showGarageCoins();
-    setActive(UnlockPanel, false);
+    purchase.closeConfirmation();
     if (carOwned(ProgressStore(engine()), count)) {
         setForwardFace(nextSprite);
         setActive(upgradeBtn, true);
@@ -99,13 +52,11 @@ void MainMenuController::UnlockYes() {
 }
 
 void MainMenuController::UnlockNo() {
-    btnClickSound();
-    setActive(UnlockPanel, false);
+    purchase.UnlockNo(settings.click());
 }
 
 void MainMenuController::LockOk() {
-    btnClickSound();
-    setActive(lockPanel, false);
+    purchase.LockOk(settings.click());
 }
 
 }  // namespace cs
