@@ -1,15 +1,13 @@
-// The main menu's start: first-run keys, totals, the chosen car in the showroom, settings.
+// The main menu's start (first-run keys, totals, the chosen car on show, settings) and its own
+// buttons.
 #include "menus/MainMenuController.h"
-#include "model/CarUpgrades.h"
+
+#include "garage/GarageView.h"
+#include "menus/MenuCommon.h"
 #include "model/Garage.h"
 #include "model/Settings.h"
 #include "model/Wallet.h"
 #include "services/GPGManager.h"
-
-#include "engine/OptionalRefs.h"
-#include "garage/CarRoster.h"
-#include "garage/GarageView.h"
-#include "menus/MenuCommon.h"
 
 namespace cs {
 
@@ -26,13 +24,14 @@ MainMenuController::MainMenuController(GameObject& owner)
       settings(engine()),
       buttons(engine()),
       tutorial(engine()),
-      upgrades(engine()),
-      purchase(engine()) {}
+      garage(engine()),
+      purchase(engine()),
+      upgrades(engine()) {}
 
 void MainMenuController::Awake() {
     engine().global<MainMenuControllerStatics>().instance = this;
     GarageView& view = engine().global<GarageView>();
-    view.carOnShow = count;
+    view.carOnShow = garage.count;
     view.colorPickerList = upgrades.colorPickerList;
     if (GPGManager* games = GPGManager::Instance(engine())) {
         signinEnded_ = games->signinEnded.connect([this] { buttons.hideSignin(); });
@@ -40,15 +39,13 @@ void MainMenuController::Awake() {
 }
 
 void MainMenuController::Start() {
-    setActive(MainBg, true);
+    garage.showMenuView();
     engine().audio().setPaused(false);
     engine().time().setTimeScale(1);
     CarPreferenceSet();
     PreferenceSetting();
     totals.show();
-    const Garage garage(engine());
-    SpawnShowroomCar(garage.chosenCar(), false);
-    setCount(garage.chosenCar());
+    garage.showChosenCar();
     Invoke("TutState", kTutorialCheckDelay, [this] { tutorial.TutState(); });
     Settings saved(engine());
     if (!saved.hasQuality()) {
@@ -61,9 +58,7 @@ void MainMenuController::Start() {
     settings.QualitySetting();
     settings.Sounds();
     UpgradCarPrefrenceSetting();
-    if (CarParent) {
-        CarParent->transform().setLocalPosition({});
-    }
+    garage.showroom.centre();
     showMenuBanners(engine());
 }
 
@@ -78,9 +73,26 @@ void MainMenuController::PreferenceSetting() {
         saved.setSoundVolume(1.0f);
     }
     Wallet(engine()).openFirstRun();
-    Garage garage(engine());
-    if (!garage.hasChoice()) {
-        garage.choose(0);
+    Garage chosen(engine());
+    if (!chosen.hasChoice()) {
+        chosen.choose(0);
+    }
+}
+
+void MainMenuController::Update() {
+    garage.showroom.slideCar();
+}
+
+void MainMenuController::ButtonClick(const GameObject& button) {
+    const std::string& name = button.name();
+    if (name == "Play") {
+        play();
+    } else if (name == "Upgrade") {
+        openUpgradeView();
+    } else if (name == "UpgradeExit" || name == "ExitUpgradePanel") {
+        exitUpgradeView(name == "UpgradeExit");
+    } else {
+        buttons.press(name, settings.click());
     }
 }
 
@@ -90,25 +102,41 @@ void MainMenuController::StateOK() {
     }
 }
 
-void MainMenuController::setTutorialHint(int index, bool shown) {
-    tutorial.setTutorialHint(index, shown);
+void MainMenuController::MusicSlider() {
+    settings.MusicSlider();
+}
+
+void MainMenuController::SoundSlider() {
+    settings.SoundSlider();
+}
+
+void MainMenuController::quality() {
+    settings.quality();
+}
+
+void MainMenuController::quality1() {
+    settings.quality1();
+}
+
+void MainMenuController::Achievement() {
+    buttons.Achievement();
+}
+
+void MainMenuController::LeaderBoard() {
+    buttons.LeaderBoard();
+}
+
+void MainMenuController::btnClickSound() {
+    settings.btnClickSound();
 }
 
 void MainMenuController::TotalCoinsTextUpdate() {
     totals.show();
-    upgrades.showBars(count);
+    upgrades.showBars(garage.count);
 }
 
-void MainMenuController::Update() {
-    if (!instantiatedCar || !CarParent) {
-        return;
-    }
-    Transform& car = instantiatedCar->transform();
-    const Vec3 toRest = CarParent->transform().position() - car.position();
-    const float distance = toRest.length();
-    const float step = speed * engine().time().deltaTime();
-    car.setPosition(distance <= step ? car.position() + toRest
-                                     : car.position() + toRest * (step / distance));
+void MainMenuController::setTutorialHint(int index, bool shown) {
+    tutorial.setTutorialHint(index, shown);
 }
 
 }  // namespace cs

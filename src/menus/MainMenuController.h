@@ -1,18 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/Audio.h"
-#include "engine/ColorPicker.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
-#include "engine/Widgets.h"
-#include "garage/CarRoster.h"
 #include "garage/UpgradeStats.h"
 #include "menus/CarPurchase.h"
+#include "menus/GarageStrip.h"
 #include "menus/MenuButtons.h"
 #include "menus/MenuSettings.h"
 #include "menus/MenuTotals.h"
@@ -28,9 +22,9 @@ struct MainMenuControllerStatics {
     Ref<MainMenuController> instance;
 };
 
-// Runs scene "Main": the main menu (first-run keys, totals, settings, menu buttons, the menu's
-// tutorial steps) and the garage in the same scene (showroom, car strip, purchase, selection
-// and the upgrade view of the car on show).
+// Runs scene "Main": the main menu and the garage in the same scene. It writes the first-run
+// keys at start and passes each button on to the part it belongs to, in the order the buttons'
+// steps go through them. The parts hold the widgets the scene sets, grouped by part.
 class MainMenuController : public Behaviour<MainMenuController> {
   public:
     explicit MainMenuController(GameObject& owner);
@@ -43,34 +37,9 @@ class MainMenuController : public Behaviour<MainMenuController> {
     MenuSettings settings;
     MenuButtons buttons;
     MenuTutorial tutorial;
-    UpgradeView upgrades;
+    GarageStrip garage;
     CarPurchase purchase;
-
-    // Menu view, set in the scene.
-    Ref<GameObject> MainBg;
-
-    // Garage, set in the scene.
-    std::vector<Ref<GameObject>> vehicalList;  // showroom models, by car
-    std::vector<Ref<GameObject>> properties, CarsNames, highlighter;
-    Ref<GameObject> CarParent, CarPoint;
-    float speed = 6.0f;  // units a second at which a new car slides into the showroom
-    std::string CarAppearenceSound = "car-appear";
-    std::vector<Ref<Text>> price;  // coins, as decimal text, by car
-    Ref<Text> priceText;
-    Ref<GameObject> priceLabel;
-    std::vector<Ref<Text>> CarStars;  // star labels of cars 2, 4 and 7
-    Ref<Text> CarStarText;
-    Ref<GameObject> CarStar;
-    Ref<GameObject> _lock;
-    Ref<Image> nextbtn;
-    std::string nextSprite = "next", buySprite = "buy";
-    Ref<GameObject> upgradeBtn, CarBg;
-    Ref<GameObject> property, disableonUpgrade;
-    Ref<GameObject> loading;
-
-    // Garage state.
-    Ref<GameObject> instantiatedCar;
-    int count = 0;  // the car on show
+    UpgradeView upgrades;
 
     void Awake() override;
     void Start() override;
@@ -86,6 +55,7 @@ class MainMenuController : public Behaviour<MainMenuController> {
     void Achievement();
     void LeaderBoard();
     void btnClickSound();
+    // The totals and the car on show's bars, after an upgrade purchase.
     void TotalCoinsTextUpdate();
     void UpgradCarPrefrenceSetting();
     void UpgradePanel_Text();
@@ -103,25 +73,14 @@ class MainMenuController : public Behaviour<MainMenuController> {
     void Back();
 
   private:
-    Event<>::Connection signinEnded_;
-    // Start.
     void CarPreferenceSet();
     void PreferenceSetting();
-    // Garage.
-    void setCount(int car);
-    void SpawnShowroomCar(int car, bool turnTable);
-    void showCarEntries(int car);
-    void hideCarEntries();
-    void showLockAndPrice();
-    void setForwardFace(const std::string& face);
     void play();
     void SceneDelay();
-    // Upgrade view.
-    GarageControls garageControls() const;
     void openUpgradeView();
     void exitUpgradeView(bool leaveGarageStats);
 
-    Vec3 carScale_{1, 1, 1};
+    Event<>::Connection signinEnded_;
 };
 
 }  // namespace cs

@@ -57,7 +57,7 @@ void buildMainScene(Scene& scene) {
     GameObject& canvas = scene.createObject("Canvas");
     buildMenuView(canvas, menu);
     buildGarageView(canvas, menu);
-    buildUpgradeView(*menu.CarBg, {menu, upgrader, pips});
+    buildUpgradeView(*menu.garage.CarBg, {menu, upgrader, pips});
     buildMenuDialogs(canvas, menu);
     buildPurchaseDialogs(canvas, menu);
     buildMenuHints(canvas, menu);

@@ -57,7 +57,7 @@ void buildMenuDialogs(GameObject& canvas, MainMenuController& menu) {
     buildSettings(canvas, menu);
     buildExit(canvas, menu);
     buildFreeCoins(canvas, menu);
-    menu.loading = &addGarageLoading(canvas);
+    menu.garage.loading = &addGarageLoading(canvas);
 }
 
 void buildPurchaseDialogs(GameObject& canvas, MainMenuController& menu) {

@@ -35,6 +35,7 @@ Image& addBar(GameObject& parent, const std::string& name, float y) {
 // Car `car`'s button in the strip with its highlight, price below it and, for star-gated cars,
 // star label above it; those sit on the button, so their places are from its centre.
 void buildStripButton(GameObject& strip, MainMenuController& menu, int car) {
+    GarageStrip& garage = menu.garage;
     const float x = stripX(car);
     Button& button = addButton(strip, "Car" + std::to_string(car), kNames[car],
                                at(x, -420, 160, 110), [&menu, car] { menu.right(car); });
@@ -42,45 +43,46 @@ void buildStripButton(GameObject& strip, MainMenuController& menu, int car) {
     Image& highlight =
         addHiddenImage(slot, "highlighter" + std::to_string(car), "highlight", at(0, 0, 176, 126));
     highlight.color = Color{1.0f, 0.95f, 0.55f, 0.35f};  // a glow that leaves the name to read
-    menu.highlighter.emplace_back(&highlight.gameObject());
-    menu.price.emplace_back(&addText(slot, "price" + std::to_string(car),
-                                     std::string(kCarPriceLabels[car]), at(0, -80, 170, 40)));
+    garage.highlighter.emplace_back(&highlight.gameObject());
+    garage.price.emplace_back(&addText(slot, "price" + std::to_string(car),
+                                       std::string(kCarPriceLabels[car]), at(0, -80, 170, 40)));
     if (const std::optional<int> label = starLabelIndex(car)) {
         Text& stars = addText(slot, "CarStars" + std::to_string(*label),
                               std::to_string(*starRequirement(car)), at(0, 80, 160, 40));
         stars.color = Color{1.0f, 0.82f, 0.3f, 1.0f};  // the stars it takes, in star gold
-        menu.CarStars.emplace_back(&stars);
+        garage.CarStars.emplace_back(&stars);
     }
 }
 
 void buildForward(GameObject& controls, MainMenuController& menu) {
-    Button& forward = addButton(controls, "nextbtn", menu.nextSprite, at(800, -200, 220, 120),
+    GarageStrip& garage = menu.garage;
+    Button& forward = addButton(controls, "nextbtn", garage.nextSprite, at(800, -200, 220, 120),
                                 [&menu] { menu.BuyVehical(); });
     Image& face = forward.gameObject().AddComponent<Image>();
-    face.sprite = menu.nextSprite;
+    face.sprite = garage.nextSprite;
     face.rect = forward.rect;
-    menu.nextbtn = &face;
+    garage.nextbtn = &face;
     GameObject& tag =
         addHiddenImage(controls, "priceLabel", "price-tag", at(800, -60, 260, 80)).gameObject();
-    menu.priceLabel = &tag;
+    garage.priceLabel = &tag;
     Text& shown = addText(controls, "priceText", "", at(800, -60, 240, 60));
     shown.gameObject().SetActive(false);
-    menu.priceText = &shown;
+    garage.priceText = &shown;
     GameObject& stars =
         addHiddenImage(controls, "CarStar", "star-frame", at(800, 60, 260, 80)).gameObject();
     Image& icon = stars.createChild("CarStarIcon").AddComponent<Image>();
     icon.sprite = "star";
     icon.rect = at(-80, 0, 50, 50);
-    menu.CarStarText = &addText(stars, "CarStarText", "", at(25, 0, 160, 60));
-    menu.CarStar = &stars;
-    menu._lock = &addHiddenImage(controls, "_lock", "lock", at(0, 0, 200, 200)).gameObject();
+    garage.CarStarText = &addText(stars, "CarStarText", "", at(25, 0, 160, 60));
+    garage.CarStar = &stars;
+    garage._lock = &addHiddenImage(controls, "_lock", "lock", at(0, 0, 200, 200)).gameObject();
 }
 
 // The car-stat display: per car its panel of four bars, and its name.
 void buildCarStats(GameObject& view, MainMenuController& menu) {
     GameObject& display = view.createChild("property");
     display.SetActive(false);
-    menu.property = &display;
+    menu.garage.property = &display;
     constexpr std::array<const char*, 4> kStatNames{"Speed", "Nitro", "Accel", "Steering"};
     for (std::size_t i = 0; i < kStatNames.size(); ++i) {
         const float y = 150.0f - 50.0f * static_cast<float>(i);
@@ -94,11 +96,11 @@ void buildCarStats(GameObject& view, MainMenuController& menu) {
         menu.upgrades.nitroProperty.emplace_back(&addBar(panel, "nitroProperty" + n, 100));
         menu.upgrades.accelProperty.emplace_back(&addBar(panel, "accelProperty" + n, 50));
         menu.upgrades.strProperty.emplace_back(&addBar(panel, "strProperty" + n, 0));
-        menu.properties.emplace_back(&panel);
+        menu.garage.properties.emplace_back(&panel);
         // Above the upgrade panel, which covers the middle of the screen.
         Text& name = addText(view, "CarsNames" + n, kNames[car], at(0, 410, 500, 70));
         name.gameObject().SetActive(false);
-        menu.CarsNames.emplace_back(&name.gameObject());
+        menu.garage.CarsNames.emplace_back(&name.gameObject());
     }
 }
 
@@ -106,7 +108,7 @@ void buildCarStats(GameObject& view, MainMenuController& menu) {
 
 void buildGarageView(GameObject& canvas, MainMenuController& menu) {
     GameObject& view = addHiddenPanel(canvas, "CarBg", at(0, 0, 1920, 1080));
-    menu.CarBg = &view;
+    menu.garage.CarBg = &view;
     addTotals(view, menu.totals.totalCoins, menu.totals.totalCarSoretext, menu.totals.totalStarText,
               "totalCoins", "totalCarSoretext", "totalStarText");
     GameObject& strip = view.createChild("upgradeHide");
@@ -115,10 +117,10 @@ void buildGarageView(GameObject& canvas, MainMenuController& menu) {
         buildStripButton(strip, menu, car);
     }
     GameObject& controls = view.createChild("disableonUpgrade");
-    menu.disableonUpgrade = &controls;
+    menu.garage.disableonUpgrade = &controls;
     buildForward(controls, menu);
     buildCarStats(view, menu);
-    menu.upgradeBtn =
+    menu.garage.upgradeBtn =
         &addMenuButton(view, menu, "Upgrade", "Upgrade", at(800, 200, 220, 100)).gameObject();
     menu.upgrades.simpleExit =
         &addButton(view, "simpleExit", "Back", at(-820, 440, 200, 90), [&menu] {

@@ -54,7 +54,7 @@ void buildMenuView(GameObject& canvas, MainMenuController& menu) {
     Engine& engine = canvas.engine();
     signin.onClick.add([&engine] { withGames(engine, [](GPGManager& games) { games.Signin(); }); });
     menu.buttons.signinBtn = &signin.gameObject();
-    menu.MainBg = &view;
+    menu.garage.MainBg = &view;
 }
 
 void buildMenuHints(GameObject& canvas, MainMenuController& menu) {

@@ -32,13 +32,14 @@ GameObject& buildModel(GameObject& parent, int index) {
 }  // namespace
 
 void buildShowroom(Scene& scene, MainMenuController& menu) {
+    Showroom& showroom = menu.garage.showroom;
     GameObject& stage = scene.createObject("Showroom");
     GameObject& rest = stage.createChild("CarParent");
     GameObject& entry = stage.createChild("CarPoint");
     entry.transform().setLocalPosition(kCarEntry);
     entry.transform().setLocalRotation(Quat::euler(0, -30, 0));
-    menu.CarParent = &rest;
-    menu.CarPoint = &entry;
+    showroom.CarParent = &rest;
+    showroom.CarPoint = &entry;
     GameObject& turntable = stage.createChild("Turntable");
     turntable.AddComponent<MeshRenderer>().mesh = "turntable";
     turntable.AddComponent<GarageRotator>().speed = kTurntableDegreesPerFrame;
@@ -47,7 +48,7 @@ void buildShowroom(Scene& scene, MainMenuController& menu) {
     GameObject& models = scene.createObject("VehicalTemplates");
     models.SetActive(false);
     for (int i = 0; i < 10; ++i) {
-        menu.vehicalList.emplace_back(&buildModel(models, i));
+        showroom.vehicalList.emplace_back(&buildModel(models, i));
     }
 
     GameObject& orbit = scene.createObject("Camera-4-Orbit");

@@ -130,7 +130,8 @@ void buildUpgradeView(GameObject& carBg, MainSceneParts parts) {
         }
         view.upgradePanel.emplace_back(&panel);
         const std::vector<Ref<MeshRenderer>> body{
-            menu.vehicalList[static_cast<std::size_t>(car)]->GetComponent<MeshRenderer>()};
+            menu.garage.showroom.vehicalList[static_cast<std::size_t>(car)]
+                ->GetComponent<MeshRenderer>()};
         view.colorPickerList.emplace_back(&addPaintPicker(panels, car, body));
     }
     GameObject& back =
