@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
@@ -7,8 +8,6 @@
 #include "menus/ClickSound.h"
 
 namespace cs {
-
-class Engine;
 
 // Buying a locked car takes two presses: the forward button opens the refusal dialog or the
 // confirmation dialog, and the confirmation's yes tries again with `isbool` set, which lets the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
@@ -12,8 +13,6 @@
 #include "menus/Showroom.h"
 
 namespace cs {
-
-class Engine;
 
 // The garage view over the showroom: entering it from the menu view and leaving it again, the
 // strip of car buttons that puts a car on show with its lock, price or star requirement, and

@@ -1,5 +1,5 @@
-// The main menu's start (first-run keys, totals, the chosen car on show, settings) and its own
-// buttons.
+// The main menu's start (first-run keys, totals, the chosen car on show, settings), its buttons
+// and its tutorial hints' OK.
 #include "menus/MainMenuController.h"
 
 #include "garage/GarageView.h"
@@ -85,12 +85,13 @@ void MainMenuController::Update() {
 
 void MainMenuController::ButtonClick(const GameObject& button) {
     const std::string& name = button.name();
+    const bool upgradeExit = name == "UpgradeExit";
     if (name == "Play") {
         play();
     } else if (name == "Upgrade") {
         openUpgradeView();
-    } else if (name == "UpgradeExit" || name == "ExitUpgradePanel") {
-        exitUpgradeView(name == "UpgradeExit");
+    } else if (upgradeExit || name == "ExitUpgradePanel") {
+        exitUpgradeView(upgradeExit);
     } else {
         buttons.press(name, settings.click());
     }
@@ -102,41 +103,9 @@ void MainMenuController::StateOK() {
     }
 }
 
-void MainMenuController::MusicSlider() {
-    settings.MusicSlider();
-}
-
-void MainMenuController::SoundSlider() {
-    settings.SoundSlider();
-}
-
-void MainMenuController::quality() {
-    settings.quality();
-}
-
-void MainMenuController::quality1() {
-    settings.quality1();
-}
-
-void MainMenuController::Achievement() {
-    buttons.Achievement();
-}
-
-void MainMenuController::LeaderBoard() {
-    buttons.LeaderBoard();
-}
-
-void MainMenuController::btnClickSound() {
-    settings.btnClickSound();
-}
-
 void MainMenuController::TotalCoinsTextUpdate() {
     totals.show();
     upgrades.showBars(garage.count);
-}
-
-void MainMenuController::setTutorialHint(int index, bool shown) {
-    tutorial.setTutorialHint(index, shown);
 }
 
 }  // namespace cs

@@ -48,21 +48,21 @@ class MainMenuController : public Behaviour<MainMenuController> {
     // Menu.
     void ButtonClick(const GameObject& button);
     void StateOK();
-    void MusicSlider();
-    void SoundSlider();
-    void quality();
-    void quality1();
-    void Achievement();
-    void LeaderBoard();
-    void btnClickSound();
+    void MusicSlider() { settings.MusicSlider(); }
+    void SoundSlider() { settings.SoundSlider(); }
+    void quality() { settings.quality(); }
+    void quality1() { settings.quality1(); }
+    void Achievement() { buttons.Achievement(); }
+    void LeaderBoard() { buttons.LeaderBoard(); }
+    void btnClickSound() { settings.btnClickSound(); }
     // The totals and the car on show's bars, after an upgrade purchase.
     void TotalCoinsTextUpdate();
-    void UpgradCarPrefrenceSetting();
-    void UpgradePanel_Text();
+    void UpgradCarPrefrenceSetting() { upgrades.UpgradCarPrefrenceSetting(); }
+    void UpgradePanel_Text() { upgrades.UpgradePanel_Text(garage.count); }
     // Shows or hides the menu's tutorial hint `index` (0 to 8); others are skipped.
-    void setTutorialHint(int index, bool shown);
+    void setTutorialHint(int index, bool shown) { tutorial.setTutorialHint(index, shown); }
     // Shows the stored range text and price of `stat` on car `car`'s upgrade panel.
-    void showStatOffer(Stat stat, int car);
+    void showStatOffer(Stat stat, int car) { upgrades.showStatOffer(stat, car); }
 
     // Garage.
     void right(int Counter);

@@ -77,17 +77,4 @@ void MainMenuController::exitUpgradeView(bool leaveGarageStats) {
         tutorial.upgradeViewLeft();
     }
 }
-
-void MainMenuController::UpgradCarPrefrenceSetting() {
-    upgrades.UpgradCarPrefrenceSetting();
-}
-
-void MainMenuController::UpgradePanel_Text() {
-    upgrades.UpgradePanel_Text(garage.count);
-}
-
-void MainMenuController::showStatOffer(Stat stat, int car) {
-    upgrades.showStatOffer(stat, car);
-}
-
 }  // namespace cs

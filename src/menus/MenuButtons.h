@@ -2,13 +2,12 @@
 
 #include <string_view>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "menus/ClickSound.h"
 
 namespace cs {
-
-class Engine;
 
 // The menu view's own buttons: the settings, exit and free-coin dialogs they open and close,
 // signing in, and the platform's achievements and leaderboard screens.

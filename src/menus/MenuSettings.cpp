@@ -26,6 +26,13 @@ AudioSource* sourceOf(const Ref<GameObject>& object) {
     return object ? object->GetComponent<AudioSource>() : nullptr;
 }
 
+// The source plays at the slider's volume; a source that is gone is skipped.
+void follow(AudioSource* source, const Slider& slider) {
+    if (source != nullptr) {
+        source->volume = slider.value();
+    }
+}
+
 }  // namespace
 
 void MenuSettings::QualitySetting() {
@@ -61,38 +68,28 @@ void MenuSettings::quality1() {
 }
 
 void MenuSettings::Sounds() {
-    ProgressStore store(engine_);
+    const Settings stored(engine_);
     if (_musicSlider) {
-        _musicSlider->SetValueWithoutNotify(Settings(store).musicVolume());
-        if (AudioSource* music = splashMusic(engine_)) {
-            music->volume = _musicSlider->value();
-        }
+        _musicSlider->SetValueWithoutNotify(stored.musicVolume());
+        follow(splashMusic(engine_), *_musicSlider);
     }
     if (_SoundSlider) {
-        _SoundSlider->SetValueWithoutNotify(Settings(store).soundVolume());
-        if (AudioSource* click = sourceOf(sound)) {
-            click->volume = _SoundSlider->value();
-        }
+        _SoundSlider->SetValueWithoutNotify(stored.soundVolume());
+        follow(sourceOf(sound), *_SoundSlider);
     }
 }
 
 void MenuSettings::MusicSlider() {
-    if (!_musicSlider) {
-        return;
-    }
-    Settings(engine_).setMusicVolume(_musicSlider->value());
-    if (AudioSource* music = splashMusic(engine_)) {
-        music->volume = _musicSlider->value();
+    if (_musicSlider) {
+        Settings(engine_).setMusicVolume(_musicSlider->value());
+        follow(splashMusic(engine_), *_musicSlider);
     }
 }
 
 void MenuSettings::SoundSlider() {
-    if (!_SoundSlider) {
-        return;
-    }
-    Settings(engine_).setSoundVolume(_SoundSlider->value());
-    if (AudioSource* click = sourceOf(sound)) {
-        click->volume = _SoundSlider->value();
+    if (_SoundSlider) {
+        Settings(engine_).setSoundVolume(_SoundSlider->value());
+        follow(sourceOf(sound), *_SoundSlider);
     }
 }
 

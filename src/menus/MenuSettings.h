@@ -2,14 +2,13 @@
 
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
 #include "menus/ClickSound.h"
 
 namespace cs {
-
-class Engine;
 
 // The settings dialog's music and effects volumes and graphics quality step, and the menu's
 // click, which plays at the effects volume.

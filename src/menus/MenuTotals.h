@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
 
 namespace cs {
-
-class Engine;
 
 // The player's coins, score and stars ("earn", "Score", "TotalStars"), along the top of the menu
 // view and again along the top of the garage view.
@@ -13,13 +12,13 @@ class MenuTotals {
   public:
     explicit MenuTotals(Engine& engine) : engine_(engine) {}
 
-    // Set in the scene.
-    Ref<Text> coinsText, scoreText, StarText;
-    Ref<Text> totalCoins, totalCarSoretext, totalStarText;
-
     void show();
     // Only the garage view's coins, after a purchase.
     void showGarageCoins();
+
+    // Set in the scene.
+    Ref<Text> coinsText, scoreText, StarText;
+    Ref<Text> totalCoins, totalCarSoretext, totalStarText;
 
   private:
     Engine& engine_;

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/OptionalRefs.h"
-#include "model/ProgressStore.h"
 #include "model/Tutorial.h"
 #include "services/GameServiceCalls.h"
 
@@ -14,16 +13,23 @@ void MenuTutorial::setTutorialHint(int index, bool shown) {
     }
 }
 
+bool MenuTutorial::moveOn(TutorialStep from, int hint, bool hintShown, TutorialStep to) {
+    Tutorial tutorial(engine_);
+    if (!tutorial.at(from)) {
+        return false;
+    }
+    setTutorialHint(hint, hintShown);
+    tutorial.enter(to);
+    return true;
+}
+
 void MenuTutorial::TutState() {
-    ProgressStore store(engine_);
-    if (!Tutorial(store).started()) {
+    Tutorial tutorial(engine_);
+    if (!tutorial.started()) {
         setTutorialHint(0, true);
-        Tutorial(store).enter(TutorialStep::Welcome);
+        tutorial.enter(TutorialStep::Welcome);
     }
-    if (Tutorial(store).at(TutorialStep::WelcomeDone)) {
-        setTutorialHint(1, true);
-        Tutorial(store).enter(TutorialStep::PressPlay);
-    }
+    moveOn(TutorialStep::WelcomeDone, 1, true, TutorialStep::PressPlay);
 }
 
 void MenuTutorial::UpgradeState() {
@@ -45,23 +51,13 @@ bool MenuTutorial::StateOK() {
     for (const Ref<GameObject>& hint : TutStates) {
         setActive(hint, false);
     }
-    ProgressStore store(engine_);
-    const bool welcomeClosed = Tutorial(store).at(TutorialStep::Welcome);
-    if (welcomeClosed) {
-        Tutorial(store).enter(TutorialStep::WelcomeDone);
-    }
-    if (Tutorial(store).at(TutorialStep::SpeedUpgraded)) {
-        setTutorialHint(5, false);
-        Tutorial(store).enter(TutorialStep::UpgradeSteering);
-    }
-    if (Tutorial(store).at(TutorialStep::UpgradeSteering)) {
+    const bool welcomeClosed = moveOn(TutorialStep::Welcome, 0, false, TutorialStep::WelcomeDone);
+    moveOn(TutorialStep::SpeedUpgraded, 5, false, TutorialStep::UpgradeSteering);
+    if (Tutorial(engine_).at(TutorialStep::UpgradeSteering)) {
         setTutorialHint(6, true);
     }
-    if (Tutorial(store).at(TutorialStep::SteeringUpgraded)) {
-        setTutorialHint(7, false);
-        Tutorial(store).enter(TutorialStep::ExitUpgrades);
-    }
-    if (Tutorial(store).at(TutorialStep::ExitUpgrades)) {
+    moveOn(TutorialStep::SteeringUpgraded, 7, false, TutorialStep::ExitUpgrades);
+    if (Tutorial(engine_).at(TutorialStep::ExitUpgrades)) {
         setTutorialHint(8, true);
     }
     return welcomeClosed;
@@ -69,15 +65,8 @@ bool MenuTutorial::StateOK() {
 
 // Hint 1 gives way to hint 3 on the same press.
 void MenuTutorial::garageEntered() {
-    ProgressStore store(engine_);
-    if (Tutorial(store).at(TutorialStep::PressPlay)) {
-        setTutorialHint(1, false);
-        Tutorial(store).enter(TutorialStep::PlayPressed);
-    }
-    if (Tutorial(store).at(TutorialStep::PlayPressed)) {
-        setTutorialHint(3, true);
-        Tutorial(store).enter(TutorialStep::PickCar);
-    }
+    moveOn(TutorialStep::PressPlay, 1, false, TutorialStep::PlayPressed);
+    moveOn(TutorialStep::PlayPressed, 3, true, TutorialStep::PickCar);
 }
 
 // The step stays; the mode screen moves it on.
@@ -88,18 +77,11 @@ void MenuTutorial::firstCarChosen() {
 }
 
 void MenuTutorial::upgradeViewOpened() {
-    ProgressStore store(engine_);
-    if (Tutorial(store).at(TutorialStep::OpenUpgrades)) {
-        setTutorialHint(2, false);
-        Tutorial(store).enter(TutorialStep::UpgradeSpeed);
-    }
+    moveOn(TutorialStep::OpenUpgrades, 2, false, TutorialStep::UpgradeSpeed);
 }
 
 void MenuTutorial::upgradeViewLeft() {
-    ProgressStore store(engine_);
-    if (Tutorial(store).at(TutorialStep::ExitUpgrades)) {
-        setTutorialHint(8, false);
-        Tutorial(store).enter(TutorialStep::Finished);
+    if (moveOn(TutorialStep::ExitUpgrades, 8, false, TutorialStep::Finished)) {
         withGames(engine_, [](GPGManager& games) { games.UnlockAchievment01(); });
     }
 }

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "model/Tutorial.h"
 
 namespace cs {
-
-class Engine;
 
 // The main menu's hints of the guided tutorial and the steps ("TutStates") taken on the menu and
 // in the garage. A hint shows only when its step is entered, or on a later start for steps
@@ -35,6 +35,9 @@ class MenuTutorial {
     void upgradeViewLeft();    // "UpgradeExit"
 
   private:
+    // From step `from` to step `to`, showing or hiding hint `hint`; false in any other step.
+    bool moveOn(TutorialStep from, int hint, bool hintShown, TutorialStep to);
+
     Engine& engine_;
 };
 

@@ -2,13 +2,12 @@
 
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace cs {
-
-class Engine;
 
 // The stage behind the menu: the car on show, a copy of its model that comes in where new cars
 // enter and slides from there to where it rests.

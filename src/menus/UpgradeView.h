@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ColorPicker.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
@@ -10,8 +11,6 @@
 #include "menus/GarageControls.h"
 
 namespace cs {
-
-class Engine;
 
 // The upgrade view of the car on show, over the garage: per car its upgrade panel and paint
 // picker. Also the stored range texts, prices and bars it and the garage's car-stat display
@@ -21,9 +20,9 @@ class UpgradeView {
     explicit UpgradeView(Engine& engine) : engine_(engine) {}
 
     // Set in the scene.
-    Ref<GameObject> upgradeParent, upgradeParentPanel;
-    std::vector<Ref<GameObject>> upgradePanel;      // by car
-    std::vector<Ref<ColorPicker>> colorPickerList;  // by car
+    std::vector<Ref<GameObject>> upgradePanel;          // by car
+    std::vector<Ref<ColorPicker>> colorPickerList;      // by car
+    Ref<GameObject> upgradeParent, upgradeParentPanel;  // the view's frame and the panels' parent
     Ref<GameObject> ExitUpgradePanel, ExitUpgradeMain;
     Ref<GameObject> simpleExit;   // the garage's exit, hidden while the view is open
     Ref<GameObject> upgradeHide;  // the car strip, likewise
