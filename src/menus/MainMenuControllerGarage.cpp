@@ -77,4 +77,5 @@ void MainMenuController::exitUpgradeView(bool leaveGarageStats) {
         tutorial.upgradeViewLeft();
     }
 }
+
 }  // namespace cs
