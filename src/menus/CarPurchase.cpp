@@ -1,5 +1,7 @@
 #include "menus/CarPurchase.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
