@@ -11,12 +11,11 @@
 //
 // The tour shows adverts from the release date in config/game.json on, so the hash holds for
 // clocks past that date.
-#include <stdio.h>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 #include <string>
 
+#include "support/ShellCommand.h"
 #include "support/TempFolder.h"
 
 namespace cs {
@@ -25,29 +24,14 @@ namespace {
 constexpr const char* kTourTranscriptHash = "f3e4ddf050db10bd";
 constexpr const char* kHashLine = "transcript hash ";
 
-struct TourRun {
-    int exitCode = -1;
-    std::string output;
-};
+using TourRun = CommandResult;
 
 TourRun runTour(const std::filesystem::path& folder) {
     const std::string command = "env -u CARSTUNTS_GAMEANALYTICS_SECRET HOME='" + folder.string() +
                                 "' '" + CARSTUNTS_EXE +
                                 "' play --headless --autopilot --transcript-hash --save '" +
                                 (folder / "save").string() + "' 2>&1";
-    TourRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        run.output.append(buffer, got);
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return runShellCommand(command);
 }
 
 TEST(AutopilotGoldenTest, TheToursTranscriptHashesToThePinnedValue) {

@@ -1,38 +1,21 @@
 // The executable as a player's tools see it: exit codes, failure lines, the save across runs.
-#include <stdio.h>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 #include <fstream>
 #include <string>
 
+#include "support/ShellCommand.h"
 #include "support/TempFolder.h"
 
 namespace cs {
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // standard output and error together
-};
+using RunResult = CommandResult;
 
 class HeadlessHostTest : public ::testing::Test {
   protected:
     RunResult run(const std::string& arguments) {
-        const std::string command = std::string(CARSTUNTS_EXE) + " " + arguments + " 2>&1";
-        RunResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return result;
-        }
-        char buffer[4096];
-        std::size_t got = 0;
-        while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            result.output.append(buffer, got);
-        }
-        const int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+        return runShellCommand(std::string(CARSTUNTS_EXE) + " " + arguments + " 2>&1");
     }
 
     RunResult play(const std::string& script) {
