@@ -47,11 +47,12 @@ std::unique_ptr<PreferenceBackend> makeMemoryBackend(std::map<std::string, Prefe
 inline constexpr std::string_view kSaveFileName = "progress.db";
 inline constexpr int kSaveFormatVersion = 1;
 
-// The save file in `directory` (created when missing). A file that cannot be opened, is damaged
-// or belongs to a newer format version is moved aside, one line is logged, and the store starts
-// empty. A folder that cannot be written gives a memory backend (one warning line; the save found
-// there, if readable, is its starting content): progress then lasts for this run only. Never
-// throws.
+// The save file in `directory` (created when missing). A file that is damaged or belongs to a
+// newer format version is moved aside whole (moveSaveAside), one line is logged, and the store
+// starts empty; a key whose value does not fit its type is logged and reads as its type's zero,
+// the rest kept. A folder or file that cannot be written gives a memory backend (one warning
+// line; the save found there, if readable, is its starting content): progress then lasts for
+// this run only. Never throws.
 std::unique_ptr<PreferenceBackend> openSqliteBackend(const std::filesystem::path& directory,
                                                      const LogFn& log);
 

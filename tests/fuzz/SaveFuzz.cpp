@@ -1,12 +1,14 @@
 // The save file: whatever bytes progress.db holds, opening the save folder the way the game does
 // never crashes and always gives a store that takes writes. A file the game cannot read stays
 // byte for byte, either in place (progress then lives in memory) or moved aside next to it; a
-// file it reads opens again with everything it held plus what was written.
+// file it reads opens again with everything it held plus what was written, and says no more
+// than it said the first time about keys whose values do not fit their types.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,12 +28,15 @@ struct Opened {
     Values found;  // what the store held when it opened
     bool inMemory = false;
     std::vector<std::string> log;
+    std::vector<std::string> keyLines;  // the log's lines about one key's value
 };
 
 Opened openAndWrite(const fs::path& folder) {
     Opened opened;
     const cs::LogFn log = [&opened](std::string line) { opened.log.push_back(std::move(line)); };
     cs::PreferenceStore store(cs::openSqliteBackend(folder, log), log);
+    std::copy_if(opened.log.begin(), opened.log.end(), std::back_inserter(opened.keyLines),
+                 [](const std::string& line) { return line.starts_with("save: key \""); });
     opened.found = store.all();
     opened.inMemory = store.backend().describe().rfind("memory", 0) == 0;
     store.setInt(kProbeKey, 7);
@@ -70,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cs::fuzz::writeFile(file, bytes);
 
     const Opened first = openAndWrite(folder.path());
-    require(first.log.size() <= 1, "opening logs at most one line");
+    require(first.log.size() <= first.keyLines.size() + 1,
+            "opening logs at most one line besides those about keys");
     const std::vector<fs::path> moved = movedAside(folder.path());
     require(moved.size() <= 1, "at most one file is moved aside");
     if (first.inMemory) {
@@ -86,7 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Values expected = first.found;
     expected[kProbeKey] = std::int32_t{7};
     const Opened second = openAndWrite(folder.path());
-    require(second.log.empty() && !second.inMemory, "the save the game wrote opens cleanly");
+    require(second.log == second.keyLines && second.keyLines.size() <= first.keyLines.size() &&
+                !second.inMemory,
+            "the save the game wrote opens cleanly");
     require(sameValues(second.found, expected), "the save holds what it held and what was written");
     return 0;
 }

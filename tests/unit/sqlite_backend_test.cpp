@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -7,7 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -201,16 +205,6 @@ void makeForeignSchema(const fs::path& file) {
     runSql(file, "CREATE TABLE prefs(name TEXT); PRAGMA user_version = 1;");
 }
 
-void makeUnknownKind(const fs::path& file) {
-    PreferenceStore(openSqliteBackend(file.parent_path(), {}), {}).setInt("earn", 5);
-    runSql(file, "INSERT INTO prefs(key, kind, value) VALUES ('odd', 9, x'00');");
-}
-
-void makeMismatchedValue(const fs::path& file) {
-    PreferenceStore(openSqliteBackend(file.parent_path(), {}), {}).setInt("earn", 5);
-    runSql(file, "UPDATE prefs SET value = 'five' WHERE key = 'earn';");
-}
-
 class BadSaveTest : public SqliteSaveTest, public ::testing::WithParamInterface<BadSave> {};
 
 TEST_P(BadSaveTest, IsMovedAsideWithOneLineAndTheGameStartsEmpty) {
@@ -243,17 +237,80 @@ TEST_P(BadSaveTest, IsMovedAsideWithOneLineAndTheGameStartsEmpty) {
     EXPECT_EQ(reopened.all(), (std::map<std::string, PreferenceValue>{{"earn", 42}}));
 }
 
+INSTANTIATE_TEST_SUITE_P(SqliteSave, BadSaveTest,
+                         ::testing::Values(BadSave{"Garbage", makeGarbage, "damaged-"},
+                                           BadSave{"Zeroed", makeZeroed, "damaged-"},
+                                           BadSave{"Truncated", makeTruncated, "damaged-"},
+                                           BadSave{"NewerVersion", makeNewer, "newer-version-"},
+                                           BadSave{"Directory", makeDirectory, "damaged-"},
+                                           BadSave{"ForeignSchema", makeForeignSchema, "damaged-"}),
+                         [](const ::testing::TestParamInfo<BadSave>& param) {
+                             return std::string(param.param.name);
+                         });
+
+// One key's stored value that does not fit its type, and what the key then reads as (nothing:
+// absent). The rest of the save is kept.
+struct BadValue {
+    const char* name;
+    const char* sql;
+    const char* key;
+    std::optional<PreferenceValue> reads;
+};
+
+// What the save holds before one value is spoilt.
+const std::map<std::string, PreferenceValue> kGoodValues = {{"earn", 5},
+                                                            {"Score", 9},
+                                                            {"TutStates", 3},
+                                                            {"Sound", 0.5f},
+                                                            {"CarColor0", std::string("#FF0000")}};
+
+class BadValueTest : public SqliteSaveTest, public ::testing::WithParamInterface<BadValue> {};
+
+TEST_P(BadValueTest, IsLoggedOnceAndReadsAsItsTypesZeroWhileTheRestIsKept) {
+    const BadValue& bad = GetParam();
+    {
+        PreferenceStore store = open();
+        store.setInt("earn", 5);
+        store.setInt("Score", 9);
+        store.setInt("TutStates", 3);
+        store.setFloat("Sound", 0.5f);
+        store.setString("CarColor0", "#FF0000");
+    }
+    runSql(saveFile(), bad.sql);
+
+    PreferenceStore store = open();
+
+    std::map<std::string, PreferenceValue> expected = kGoodValues;
+    expected.erase(bad.key);
+    if (bad.reads) {
+        expected[bad.key] = *bad.reads;
+    }
+    EXPECT_EQ(store.all(), expected);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find(std::string("\"") + bad.key + "\""), std::string::npos) << lines_[0];
+    EXPECT_TRUE(entriesStartingWith(std::string(kSaveFileName) + ".").empty()) << "nothing moved";
+    store.setInt("Unlock", 2);
+    EXPECT_TRUE(store.durable());
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    SqliteSave, BadSaveTest,
-    ::testing::Values(BadSave{"Garbage", makeGarbage, "damaged-"},
-                      BadSave{"Zeroed", makeZeroed, "damaged-"},
-                      BadSave{"Truncated", makeTruncated, "damaged-"},
-                      BadSave{"NewerVersion", makeNewer, "newer-version-"},
-                      BadSave{"Directory", makeDirectory, "damaged-"},
-                      BadSave{"ForeignSchema", makeForeignSchema, "damaged-"},
-                      BadSave{"UnknownKind", makeUnknownKind, "damaged-"},
-                      BadSave{"MismatchedValue", makeMismatchedValue, "damaged-"}),
-    [](const ::testing::TestParamInfo<BadSave>& param) { return std::string(param.param.name); });
+    SqliteSave, BadValueTest,
+    ::testing::Values(
+        BadValue{"IntegerAbove32Bits", "UPDATE prefs SET value = 1099511627776 WHERE key = 'earn'",
+                 "earn", PreferenceValue(std::numeric_limits<std::int32_t>::max())},
+        BadValue{"IntegerBelow32Bits", "UPDATE prefs SET value = -1099511627776 WHERE key = 'earn'",
+                 "earn", PreferenceValue(std::numeric_limits<std::int32_t>::min())},
+        BadValue{"TextInAnIntegerKey", "UPDATE prefs SET value = 'x' WHERE key = 'TutStates'",
+                 "TutStates", PreferenceValue(0)},
+        BadValue{"FloatInAnIntegerKey", "UPDATE prefs SET value = 2.5 WHERE key = 'Score'", "Score",
+                 PreferenceValue(0)},
+        BadValue{"TextInAFloatKey", "UPDATE prefs SET value = 'loud' WHERE key = 'Sound'", "Sound",
+                 PreferenceValue(0.0f)},
+        BadValue{"NumberInATextKey", "UPDATE prefs SET value = 5 WHERE key = 'CarColor0'",
+                 "CarColor0", PreferenceValue(std::string())},
+        BadValue{"UnknownKind", "INSERT INTO prefs(key, kind, value) VALUES ('odd', 9, x'00')",
+                 "odd", std::nullopt}),
+    [](const ::testing::TestParamInfo<BadValue>& param) { return std::string(param.param.name); });
 
 TEST_F(SqliteSaveTest, NewerVersionLineSaysItWasKeptUnchanged) {
     makeNewer(saveFile());
@@ -367,6 +424,99 @@ TEST_F(SqliteSaveTest, ReadOnlyFolderStartsFromTheSaveAndKeepsNewProgressInMemor
     EXPECT_EQ(open().getInt("earn"), 250) << "the save was left as it was";
     EXPECT_TRUE(lines_.empty());
 }
+
+// A save file this user may not write, or not even read, and the words the warning uses for it.
+struct Access {
+    const char* name;
+    fs::perms mode;
+    bool ownedByAnother;  // the file belongs to root, the game runs as another user
+    const char* says;
+    const char* neverSays;
+    std::int32_t earnRead;
+};
+
+void PrintTo(const Access& access, std::ostream* out) {
+    *out << access.name;
+}
+
+constexpr uid_t kNobody = 65534;
+
+// What opening the save in `dir` logs, then "earn N": opened by a child process running as
+// `user` (from root; anyone else opens it as themself).
+std::vector<std::string> openAs(uid_t user, const fs::path& dir) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        return {"no pipe"};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        if (::geteuid() != user && (::setgid(user) != 0 || ::setuid(user) != 0)) {
+            ::_exit(3);
+        }
+        std::string text;
+        const LogFn log = [&text](std::string line) { text += line + "\n"; };
+        const PreferenceStore store(openSqliteBackend(dir, log), log);
+        text += "earn " + std::to_string(store.getInt("earn")) + "\n";
+        const bool written =
+            ::write(fds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::_exit(written ? 0 : 4);
+    }
+    ::close(fds[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class AccessTest : public SqliteSaveTest, public ::testing::WithParamInterface<Access> {};
+
+TEST_P(AccessTest, WarningSaysWhetherTheSaveCannotBeReadOrOnlyNotWritten) {
+    const Access& access = GetParam();
+    const bool root = ::geteuid() == 0;
+    if (access.ownedByAnother && !root) {
+        GTEST_SKIP() << "only root can give the file another owner";
+    }
+    const uid_t player = root ? kNobody : ::geteuid();
+    const fs::path saveDir = dir() / "save";
+    open(saveDir).setInt("earn", 250);
+    const std::string before = readBytes(saveDir / kSaveFileName);
+    fs::permissions(dir(), fs::perms::owner_all | fs::perms::others_exec);
+    ASSERT_EQ(::chown(saveDir.c_str(), player, player), 0);
+    if (!access.ownedByAnother) {
+        ASSERT_EQ(::chown((saveDir / kSaveFileName).c_str(), player, player), 0);
+    }
+    fs::permissions(saveDir / kSaveFileName, access.mode);
+
+    const std::vector<std::string> lines = openAs(player, saveDir);
+
+    ASSERT_EQ(lines.size(), 2u) << "one warning, then what earn read";
+    EXPECT_NE(lines[0].find(access.says), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find(access.neverSays), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("in memory only"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "earn " + std::to_string(access.earnRead));
+    fs::permissions(saveDir / kSaveFileName, fs::perms::owner_read);
+    EXPECT_EQ(readBytes(saveDir / kSaveFileName), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SqliteSave, AccessTest,
+    ::testing::Values(Access{"ModeZero", fs::perms::none, false, "cannot be read", "read-only", 0},
+                      Access{"AnotherOwnersFile", fs::perms::owner_read | fs::perms::owner_write,
+                             true, "cannot be read", "read-only", 0},
+                      Access{"ReadOnly",
+                             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                             false, "is read-only", "cannot be read", 250}),
+    [](const ::testing::TestParamInfo<Access>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace cs
