@@ -19,8 +19,13 @@ Engine::Engine(EngineOptions options)
     auto backend = options.saveBackend ? std::move(options.saveBackend) : makeMemoryBackend();
     preferences_ = std::make_unique<PreferenceStore>(
         std::move(backend), [this](std::string line) { log(std::move(line)); });
-    preferences_->setWriteObserver([this](const std::string& key, const PreferenceValue& value) {
-        transcript_.record(TranscriptKind::Store, key + " " + describeValue(value));
+    preferences_->setWriteObserver([this](const std::string& key, const PreferenceValue& value,
+                                          PreferenceStore::WriteOutcome outcome) {
+        if (outcome == PreferenceStore::WriteOutcome::Committed) {
+            transcript_.record(TranscriptKind::Store, key + " " + describeValue(value));
+        } else {
+            transcript_.record(TranscriptKind::StoreRefused, key);
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/PreferenceStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -120,6 +121,7 @@ std::int32_t PreferenceStore::getInt(const std::string& key) const {
     if (const auto* real = std::get_if<float>(&found->second)) {
         return ceilToInt(*real);
     }
+    noteWrongType(key, "a text", "an integer");
     return 0;
 }
 
@@ -134,6 +136,7 @@ float PreferenceStore::getFloat(const std::string& key) const {
     if (const auto* number = std::get_if<std::int32_t>(&found->second)) {
         return static_cast<float>(*number);
     }
+    noteWrongType(key, "a text", "a float");
     return 0.0f;
 }
 
@@ -145,6 +148,7 @@ std::string PreferenceStore::getString(const std::string& key) const {
     if (const auto* text = std::get_if<std::string>(&found->second)) {
         return *text;
     }
+    noteWrongType(key, "a number", "a text");
     return {};
 }
 
@@ -166,55 +170,84 @@ void PreferenceStore::setString(const std::string& key, const std::string& value
 
 void PreferenceStore::set(const std::string& key, PreferenceValue value) {
     cache_[key] = std::move(value);
-    unsaved_.insert(key);
     if (batchDepth_ > 0) {
         batchWrites_.emplace_back(key, cache_[key]);
         return;
     }
-    noteDurability(persist(key));
-    if (observer_) {
-        observer_(key, cache_[key]);
-    }
-}
-
-bool PreferenceStore::persist(const std::string& newest) {
-    if (!backend_->write(newest, cache_[newest])) {
-        return false;
-    }
-    unsaved_.erase(newest);
-    for (auto key = unsaved_.begin(); key != unsaved_.end();) {
-        if (!backend_->write(*key, cache_[*key])) {
-            return false;
-        }
-        key = unsaved_.erase(key);
-    }
-    return true;
+    commit({{key, cache_[key]}});
 }
 
 void PreferenceStore::endBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0 || batchWrites_.empty()) {
         return;
     }
-    noteDurability(persistTogether());
-    const PreferenceEntries written = std::exchange(batchWrites_, {});
-    if (observer_) {
-        for (const auto& [key, value] : written) {
-            observer_(key, value);
+    commit(std::exchange(batchWrites_, {}));
+}
+
+void PreferenceStore::commit(const PreferenceEntries& writes) {
+    std::vector<std::string> retried;
+    for (const std::string& key : unsaved_) {
+        const auto written = std::find_if(writes.begin(), writes.end(),
+                                          [&key](const auto& write) { return write.first == key; });
+        if (written == writes.end()) {
+            retried.push_back(key);
         }
+    }
+    for (const auto& write : writes) {
+        markUnsaved(write.first);
+    }
+    const bool committed = persistUnsaved();
+    noteDurability(committed);
+    if (!observer_) {
+        return;
+    }
+    if (committed) {
+        for (const std::string& key : retried) {
+            observer_(key, cache_[key], WriteOutcome::Committed);
+        }
+    }
+    for (const auto& [key, value] : writes) {
+        observer_(key, value, committed ? WriteOutcome::Committed : WriteOutcome::Refused);
     }
 }
 
-bool PreferenceStore::persistTogether() {
-    PreferenceEntries entries;
-    entries.reserve(unsaved_.size());
-    for (const std::string& key : unsaved_) {
-        entries.emplace_back(key, cache_[key]);
+bool PreferenceStore::flush() {
+    if (unsaved_.empty()) {
+        return true;
     }
-    if (!backend_->writeMany(entries)) {
-        return false;
+    commit({});
+    return unsaved_.empty();
+}
+
+void PreferenceStore::markUnsaved(const std::string& key) {
+    std::erase(unsaved_, key);
+    unsaved_.push_back(key);
+}
+
+bool PreferenceStore::persistUnsaved() {
+    bool accepted = false;
+    if (unsaved_.size() == 1) {
+        accepted = backend_->write(unsaved_.front(), cache_[unsaved_.front()]);
+    } else {
+        PreferenceEntries entries;
+        entries.reserve(unsaved_.size());
+        for (const std::string& key : unsaved_) {
+            entries.emplace_back(key, cache_[key]);
+        }
+        accepted = backend_->writeMany(entries);
     }
-    unsaved_.clear();
-    return true;
+    if (accepted) {
+        unsaved_.clear();
+    }
+    return accepted;
+}
+
+void PreferenceStore::noteWrongType(const std::string& key, const char* holds,
+                                    const char* readAs) const {
+    if (log_ && wrongTypeReported_.insert(key).second) {
+        log_("save: key \"" + key + "\" holds " + holds + " but is read as " + readAs +
+             "; it reads as that type's zero");
+    }
 }
 
 void PreferenceStore::noteDurability(bool nowDurable) {

@@ -61,10 +61,15 @@ std::filesystem::path defaultSaveDirectory();
 
 // The engine's persistent preference store: typed values under case-sensitive keys, read from a
 // cache filled at open, every write committed by the backend before the call returns, except
-// inside a Batch.
+// inside a Batch. A write the backend refuses stays in memory and is committed, together with
+// every other refused one and in their order, with the next write that the backend accepts.
 class PreferenceStore {
   public:
-    using WriteObserver = std::function<void(const std::string& key, const PreferenceValue&)>;
+    enum class WriteOutcome { Committed, Refused };
+    // Hears every write once the backend has answered. A refused write is heard again, with the
+    // key's latest value, when it commits.
+    using WriteObserver =
+        std::function<void(const std::string& key, const PreferenceValue&, WriteOutcome)>;
 
     // Writes made while one lives are read back at once but reach the backend together, in one
     // commit, when the outermost batch ends; the observer then hears them in write order. A
@@ -83,7 +88,8 @@ class PreferenceStore {
     PreferenceStore(std::unique_ptr<PreferenceBackend> backend, LogFn log);
 
     // An integer read of a float returns it rounded up to a whole number (0.0 reads 0, 0.3 and
-    // 1.0 read 1); a text or an absent key reads 0.
+    // 1.0 read 1); an absent key reads 0. A text read as a number, or a number read as a text,
+    // reads as the type's zero, and is logged the first time for each key.
     std::int32_t getInt(const std::string& key) const;
     // An integer reads as its float value; a text or an absent key reads 0.0.
     float getFloat(const std::string& key) const;
@@ -99,6 +105,10 @@ class PreferenceStore {
     void setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
     // False once the backend refused a write; values then live in memory until writes succeed.
     bool durable() const { return durable_; }
+    // Tries once more to commit the refused writes; true when none is left.
+    bool flush();
+    // Keys whose latest value the backend has not accepted.
+    std::size_t unsavedCount() const { return unsaved_.size(); }
     const PreferenceBackend& backend() const { return *backend_; }
 
   private:
@@ -106,22 +116,28 @@ class PreferenceStore {
     void beginBatch() { ++batchDepth_; }
     void endBatch();
     void set(const std::string& key, PreferenceValue value);
-    // Writes every key in unsaved_, the newest first; true when none is left.
-    bool persist(const std::string& newest);
+    // Commits `writes` with every refused write before them, and tells the observer.
+    void commit(const PreferenceEntries& writes);
+    void markUnsaved(const std::string& key);
     // Writes every key in unsaved_ in one commit; true when it was accepted.
-    bool persistTogether();
+    bool persistUnsaved();
     void noteDurability(bool nowDurable);
+    void noteWrongType(const std::string& key, const char* holds, const char* readAs) const;
 
     std::unique_ptr<PreferenceBackend> backend_;
     LogFn log_;
     std::map<std::string, PreferenceValue> cache_;
     WriteObserver observer_;
-    // Keys whose latest value the backend has not accepted yet; retried on every write.
-    std::set<std::string> unsaved_;
+    // Keys whose latest value the backend has not accepted yet, in the order of their latest
+    // write; retried together with every write.
+    std::vector<std::string> unsaved_;
     bool durable_ = true;
     int batchDepth_ = 0;
     // The open batch's writes in order, each with the value it wrote, for the observer.
     PreferenceEntries batchWrites_;
+    // Keys already logged as read with the wrong type: a read does not change what is stored,
+    // only what has been said about it.
+    mutable std::set<std::string> wrongTypeReported_;
 };
 
 // "int 12", "float 0.5", "string #FF0000": the form used by `save show` and the transcript.

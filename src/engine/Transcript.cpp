@@ -13,6 +13,8 @@ std::string_view transcriptKindName(TranscriptKind kind) {
             return "log";
         case TranscriptKind::Store:
             return "store";
+        case TranscriptKind::StoreRefused:
+            return "store-refused";
         case TranscriptKind::Call:
             return "call";
         case TranscriptKind::Script:
@@ -26,7 +28,7 @@ void Transcript::record(TranscriptKind kind, std::string text) {
     if (echo_ != nullptr) {
         *echo_ << format(entry) << '\n';
         // A save line comes after its commit; a reader of the echo may take it as done at once.
-        if (kind == TranscriptKind::Store) {
+        if (kind == TranscriptKind::Store || kind == TranscriptKind::StoreRefused) {
             echo_->flush();
         }
     }

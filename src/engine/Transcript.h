@@ -10,7 +10,9 @@
 namespace cs {
 
 // What the run did, one event a line: the record that headless runs print and scripts check.
-enum class TranscriptKind { Scene, Log, Store, Call, Script };
+// StoreRefused: a save write the medium refused; it is kept in memory and, once it commits,
+// follows as a Store line.
+enum class TranscriptKind { Scene, Log, Store, StoreRefused, Call, Script };
 
 struct TranscriptEntry {
     double time = 0.0;  // real (unscaled) seconds since the run started

@@ -239,5 +239,32 @@ TEST_F(FullDiskTest, FirstRunOnASmallDiskSavesEveryKeyWithoutAWarning) {
     }
 }
 
+TEST_F(FullDiskTest, DiskThatNeverFreesShowsOnlyCommittedWritesAndEndsSayingWhatIsLost) {
+    const GameRun first = play("load TestYard\npress AddCoins\n", {});
+    ASSERT_EQ(first.exitCode, 0) << joined(first.lines);
+
+    const GameRun run = play(std::string("load TestYard\n") + kPause + "press AddCoins\n" +
+                                 bigWrites(4) + "press AddCoins\n",
+                             [this](int) { fill(); });
+
+    EXPECT_TRUE(run.timingProblem.empty()) << run.timingProblem;
+    EXPECT_EQ(run.exitCode, 1) << joined(run.lines);
+    std::vector<std::string> reopening;
+    const Values saved = readCopy(reopening);
+    EXPECT_EQ(saved, lastGood_) << "nothing could be written after the disk filled";
+    for (const auto& [key, value] : storedInRun(run)) {
+        EXPECT_EQ(saved.count(key) != 0 ? describeValue(saved.at(key)) : "absent", value)
+            << "a store line for a write that never committed: " << key;
+    }
+    int refused = 0;
+    for (const std::string& line : run.lines) {
+        refused += line.find(" store-refused ") != std::string::npos;
+    }
+    EXPECT_EQ(refused, 6) << joined(run.lines);
+    EXPECT_NE(joined(run.lines).find("carstunts: 5 writes never reached the save"),
+              std::string::npos)
+        << joined(run.lines);
+}
+
 }  // namespace
 }  // namespace cs::reliability

@@ -21,6 +21,20 @@ struct FakeMedium {
     int loads = 0;
     bool refuseAll = false;
     std::optional<std::string> refuseKey;  // refused even when the others are accepted
+    // A nearly full disk: a commit of more bytes than this is refused.
+    std::optional<std::size_t> room;
+
+    bool refuses(const PreferenceEntries& entries) const {
+        std::size_t bytes = 0;
+        for (const auto& [key, value] : entries) {
+            if (refuseKey == key) {
+                return true;
+            }
+            const auto* text = std::get_if<std::string>(&value);
+            bytes += key.size() + (text != nullptr ? text->size() : 4);
+        }
+        return refuseAll || (room && bytes > *room);
+    }
 };
 
 class FakeBackend final : public PreferenceBackend {
@@ -33,7 +47,7 @@ class FakeBackend final : public PreferenceBackend {
     }
     bool write(const std::string& key, const PreferenceValue& value) override {
         medium_->writes.push_back(key);
-        if (medium_->refuseAll || medium_->refuseKey == key) {
+        if (medium_->refuses({{key, value}})) {
             return false;
         }
         medium_->stored[key] = value;
@@ -44,7 +58,7 @@ class FakeBackend final : public PreferenceBackend {
         for (const auto& entry : entries) {
             keys.push_back(entry.first);
         }
-        if (medium_->refuseAll) {
+        if (medium_->refuses(entries)) {
             return false;
         }
         for (const auto& [key, value] : entries) {
@@ -134,7 +148,7 @@ TEST_F(PreferenceStoreTest, LastWriteWinsWhenAKeyChangesType) {
 
 TEST_F(PreferenceStoreTest, ObserverRunsAfterTheBackendHasTheWrite) {
     std::vector<std::string> seen;
-    store().setWriteObserver([&](const std::string& key, const PreferenceValue& value) {
+    store().setWriteObserver([&](const std::string& key, const PreferenceValue& value, auto) {
         seen.push_back(key + " " + describeValue(value) +
                        " stored=" + std::to_string(medium_->stored.count(key)));
     });
@@ -194,7 +208,7 @@ TEST_F(PreferenceStoreTest, StaysNotDurableWhileAnyRefusedKeyIsStillUnsaved) {
 TEST_F(PreferenceStoreTest, BatchIsReadAtOnceAndCommittedTogetherWhenTheOutermostEnds) {
     store().setInt("earn", 100);
     std::vector<std::string> seen;
-    store().setWriteObserver([&](const std::string& key, const PreferenceValue& value) {
+    store().setWriteObserver([&](const std::string& key, const PreferenceValue& value, auto) {
         seen.push_back(key + " " + describeValue(value) + ", saved " +
                        describeValue(medium_->stored.at(key)));
     });
@@ -221,7 +235,7 @@ TEST_F(PreferenceStoreTest, BatchIsReadAtOnceAndCommittedTogetherWhenTheOutermos
 TEST_F(PreferenceStoreTest, RefusedBatchStaysInMemoryAndIsSavedWhenWritingWorksAgain) {
     std::vector<std::string> seen;
     store().setWriteObserver(
-        [&](const std::string& key, const PreferenceValue&) { seen.push_back(key); });
+        [&](const std::string& key, const PreferenceValue&, auto) { seen.push_back(key); });
     medium_->refuseAll = true;
     {
         const PreferenceStore::Batch purchase(store());
@@ -240,6 +254,91 @@ TEST_F(PreferenceStoreTest, RefusedBatchStaysInMemoryAndIsSavedWhenWritingWorksA
     const std::map<std::string, PreferenceValue> expected = {
         {"earn", 40}, {"Upgrade0", 1}, {"Score", 7}};
     EXPECT_EQ(medium_->stored, expected);
+}
+
+TEST_F(PreferenceStoreTest, ObserverHearsARefusedWriteAsRefusedAndAgainOnceItCommits) {
+    std::vector<std::string> heard;
+    store().setWriteObserver([&](const std::string& key, const PreferenceValue& value,
+                                 PreferenceStore::WriteOutcome outcome) {
+        const bool committed = outcome == PreferenceStore::WriteOutcome::Committed;
+        heard.push_back(key + " " + describeValue(value) + (committed ? " committed" : " refused"));
+    });
+    medium_->refuseAll = true;
+    store().setInt("earn", 10);
+    store().setInt("Score", 7);
+    store().setInt("earn", 30);
+    EXPECT_EQ(heard, (std::vector<std::string>{"earn int 10 refused", "Score int 7 refused",
+                                               "earn int 30 refused"}));
+    EXPECT_EQ(store().unsavedCount(), 2u);
+
+    heard.clear();
+    medium_->refuseAll = false;
+    store().setString("Color", "#00FF00");
+
+    EXPECT_EQ(medium_->commits,
+              (std::vector<std::vector<std::string>>{
+                  {"earn", "Score"}, {"Score", "earn"}, {"Score", "earn", "Color"}}))
+        << "every try is one commit of every refused write, in the order of their latest writes";
+    EXPECT_EQ(heard, (std::vector<std::string>{"Score int 7 committed", "earn int 30 committed",
+                                               "Color string #00FF00 committed"}));
+    EXPECT_EQ(store().unsavedCount(), 0u);
+}
+
+TEST_F(PreferenceStoreTest, AWriteThatFitsIsNotSavedAheadOfEarlierRefusedOnes) {
+    medium_->room = 40;
+    store().setString("CarColor0", std::string(100, 'F'));
+    store().setInt("earn", 5);
+
+    EXPECT_TRUE(medium_->stored.empty()) << "the save never holds a later write without an earlier";
+    EXPECT_FALSE(store().durable());
+
+    medium_->room.reset();
+    store().setInt("Score", 1);
+    EXPECT_TRUE(store().durable());
+    EXPECT_EQ(medium_->stored.size(), 3u);
+}
+
+TEST_F(PreferenceStoreTest, FlushTriesTheRefusedWritesOnceMore) {
+    std::vector<std::string> committed;
+    store().setWriteObserver(
+        [&](const std::string& key, const PreferenceValue&, PreferenceStore::WriteOutcome outcome) {
+            if (outcome == PreferenceStore::WriteOutcome::Committed) {
+                committed.push_back(key);
+            }
+        });
+    EXPECT_TRUE(store().flush()) << "nothing to save";
+    medium_->refuseAll = true;
+    store().setInt("earn", 10);
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(store().unsavedCount(), 1u);
+    EXPECT_TRUE(committed.empty());
+
+    medium_->refuseAll = false;
+    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(store().unsavedCount(), 0u);
+    EXPECT_EQ(committed, std::vector<std::string>{"earn"});
+    EXPECT_EQ(medium_->stored.at("earn"), PreferenceValue(10));
+}
+
+TEST_F(PreferenceStoreTest, AValueReadAsTheWrongTypeReadsAsZeroAndIsLoggedOncePerKey) {
+    medium_->stored = {{"TutStates", std::string("x")},
+                       {"earn", 5},
+                       {"CarColor0", std::string("#FF0000")},
+                       {"Sound", 0.5f}};
+
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(store().getInt("TutStates"), 0);
+        EXPECT_EQ(store().getString("earn"), "");
+        EXPECT_EQ(store().getFloat("CarColor0"), 0.0f);
+    }
+    EXPECT_EQ(store().getInt("Sound"), 1) << "a float read as an integer is no mistake";
+    EXPECT_EQ(store().getFloat("earn"), 5.0f) << "nor an integer read as a float";
+
+    ASSERT_EQ(lines_.size(), 3u);
+    const char* keys[] = {"\"TutStates\"", "\"earn\"", "\"CarColor0\""};
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        EXPECT_NE(lines_[i].find(keys[i]), std::string::npos) << lines_[i];
+    }
 }
 
 TEST(DescribeValue, UsesTheShortestTextThatReadsBack) {

@@ -18,7 +18,7 @@ int runAutopilot(const CommandLine& line, std::ostream& out, std::ostream& err) 
     GameSession session(sessionOptions(line, line.transcriptHash ? &transcript : nullptr));
     session.boot();
     session.frame();
-    const int code = runAutopilotTour(session, out, err);
+    const int code = finishRun(session, runAutopilotTour(session, out, err), err);
     if (line.transcriptHash) {
         out << "transcript hash "
             << transcriptHash(transcript.str(),
@@ -49,6 +49,7 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
         for (long long i = 0; i < frames && session.frame(); ++i) {
         }
     }
+    code = finishRun(session, code, err);
     out.flush();
     return code;
 }

@@ -1,5 +1,9 @@
 #include "app/host/PlayCommandLine.h"
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+
 #include "app/host/ScriptFile.h"
 
 namespace cs {
@@ -24,6 +28,19 @@ std::optional<std::vector<ScriptCommand>> scriptCommands(const CommandLine& line
         return std::vector<ScriptCommand>{};
     }
     return loadScript(*line.script, err);
+}
+
+int finishRun(GameSession& session, int code, std::ostream& err) {
+    PreferenceStore& save = session.engine().preferences();
+    if (save.flush()) {
+        return code;
+    }
+    const std::size_t count = save.unsavedCount();
+    const std::string reason = save.backend().lastError();
+    err << "carstunts: " << count << (count == 1 ? " write" : " writes")
+        << " never reached the save" << (reason.empty() ? "" : " (" + reason + ")")
+        << "; the progress in " << (count == 1 ? "it" : "them") << " is lost\n";
+    return std::max(code, 1);
 }
 
 }  // namespace cs

@@ -21,4 +21,8 @@ SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo);
 std::optional<std::vector<ScriptCommand>> scriptCommands(const CommandLine& line,
                                                          std::ostream& err);
 
+// The run's exit code once it has played: `code`, or 1 when writes are still unsaved after one
+// more try (one line on `err` says how many).
+int finishRun(GameSession& session, int code, std::ostream& err);
+
 }  // namespace cs

@@ -71,8 +71,10 @@ int play(Window& window, const CommandLine& line, std::ostream& out, std::ostrea
     if (line.benchFrames) {
         game.drawTimer().switchOn();
     }
-    const int code = line.script ? playScript(game, session, line, *commands, out, err)
-                                 : playFrames(game, line, out, err);
+    const int code = finishRun(session,
+                               line.script ? playScript(game, session, line, *commands, out, err)
+                                           : playFrames(game, line, out, err),
+                               err);
     if (line.benchFrames) {
         out << game.drawTimer().report() << std::endl;
     }
