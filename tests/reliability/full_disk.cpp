@@ -159,7 +159,7 @@ TEST_F(FullDiskTest, DiskFillingDuringPlayKeepsTheLastSaveAndSavesEverythingOnce
                  kPause + "press AddCoins\n" + bigWrites(8) + "expect store earn 200\n" + kPause +
                  "press AddCoins\n"
                  "expect store earn 300\n",
-             [this](int pause) { pause == 0 ? fill() : checkAndFree(); });
+             [this](int pause, pid_t) { pause == 0 ? fill() : checkAndFree(); });
 
     EXPECT_EQ(lastGood_.count("earn") != 0 ? lastGood_.at("earn") : PreferenceValue(0),
               PreferenceValue(100));
@@ -178,7 +178,7 @@ TEST_F(FullDiskTest, GameStartedOnAFullDiskSavesOnceThereIsRoom) {
                                  kPause +
                                  "press AddCoins\n"
                                  "expect store earn 300\n",
-                             [this](int) { checkAndFree(); });
+                             [this](int, pid_t) { checkAndFree(); });
 
     expectPlayedThrough(run, {{"earn", 300}});
 }
@@ -192,7 +192,7 @@ TEST_F(FullDiskTest, FirstStartOnAFullDiskCreatesTheSaveOnceThereIsRoom) {
                                  kPause +
                                  "press AddCoins\n"
                                  "expect store earn 200\n",
-                             [this](int) { checkAndFree(); });
+                             [this](int, pid_t) { checkAndFree(); });
 
     expectPlayedThrough(run, {{"earn", 200}});
 }
@@ -210,7 +210,7 @@ TEST_F(FullDiskTest, RoomHeldByTheSavesOwnLogIsGivenBackWithoutAWarning) {
                  kPause +
                  "press AddCoins\n"
                  "expect store earn 500\n",
-             [this](int) { ASSERT_TRUE(fillDisk(filler())) << "the disk did not fill"; });
+             [this](int, pid_t) { ASSERT_TRUE(fillDisk(filler())) << "the disk did not fill"; });
 
     EXPECT_TRUE(run.timingProblem.empty()) << run.timingProblem;
     EXPECT_EQ(run.exitCode, 0) << joined(run.lines);
@@ -245,7 +245,7 @@ TEST_F(FullDiskTest, DiskThatNeverFreesShowsOnlyCommittedWritesAndEndsSayingWhat
 
     const GameRun run = play(std::string("load TestYard\n") + kPause + "press AddCoins\n" +
                                  bigWrites(4) + "press AddCoins\n",
-                             [this](int) { fill(); });
+                             [this](int, pid_t) { fill(); });
 
     EXPECT_TRUE(run.timingProblem.empty()) << run.timingProblem;
     EXPECT_EQ(run.exitCode, 1) << joined(run.lines);

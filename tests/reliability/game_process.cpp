@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/PreferenceStore.h"
+#include "engine/SaveFolderLock.h"
 #include "reliability/ChildProcess.h"
 
 namespace cs::reliability {
@@ -41,20 +42,19 @@ bool openTerminal(Terminal& terminal) {
     return ::tcsetattr(terminal.slave, TCSANOW, &mode) == 0;
 }
 
-[[noreturn]] void execGame(const Terminal& terminal, const std::string& script,
-                           const fs::path& save) {
+[[noreturn]] void execGame(const Terminal& terminal, const std::vector<std::string>& args) {
     ::dup2(terminal.slave, 1);
     ::dup2(terminal.slave, 2);
     const int nothing = ::open("/dev/null", O_RDONLY);
     ::dup2(nothing, 0);
     ::close(terminal.master);
     ::close(terminal.slave);
-    const std::string config = std::string(CARSTUNTS_SOURCE_DIR) + "/config/game.json";
-    const std::string saveText = save.string();
-    const char* args[] = {CARSTUNTS_EXE,  "play",   "--headless",     "--script",
-                          script.c_str(), "--save", saveText.c_str(), "--config",
-                          config.c_str(), nullptr};
-    ::execv(CARSTUNTS_EXE, const_cast<char* const*>(args));
+    std::vector<const char*> argv{CARSTUNTS_EXE};
+    for (const std::string& arg : args) {
+        argv.push_back(arg.c_str());
+    }
+    argv.push_back(nullptr);
+    ::execv(CARSTUNTS_EXE, const_cast<char* const*>(argv.data()));
     ::_exit(127);
 }
 
@@ -105,14 +105,14 @@ void pauseAt(pid_t game, int master, int index, std::string& pending, GameRun& r
                             " before it was paused; make that wait longer";
     }
     if (onPause) {
-        onPause(index);
+        onPause(index, game);
     }
     ::kill(game, SIGCONT);
 }
 
 }  // namespace
 
-GameRun playScript(const std::string& script, const fs::path& save, const PauseHandler& onPause) {
+GameRun runGame(const std::vector<std::string>& args, const PauseHandler& onPause) {
     GameRun run;
     Terminal terminal;
     if (!openTerminal(terminal)) {
@@ -121,7 +121,7 @@ GameRun playScript(const std::string& script, const fs::path& save, const PauseH
     }
     const pid_t game = ::fork();
     if (game == 0) {
-        execGame(terminal, script, save);
+        execGame(terminal, args);
     }
     ::close(terminal.slave);
     std::string pending;
@@ -140,6 +140,13 @@ GameRun playScript(const std::string& script, const fs::path& save, const PauseH
     const int status = waitForChild(game);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+GameRun playScript(const std::string& script, const fs::path& save, const PauseHandler& onPause) {
+    const std::string config = std::string(CARSTUNTS_SOURCE_DIR) + "/config/game.json";
+    return runGame(
+        {"play", "--headless", "--script", script, "--save", save.string(), "--config", config},
+        onPause);
 }
 
 std::vector<std::string> saveLines(const GameRun& run) {
@@ -167,7 +174,7 @@ std::vector<std::string> strangers(const fs::path& dir) {
         const std::string name = entry.path().filename().string();
         const bool companion =
             name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
-        if (name != kSaveFileName && !companion) {
+        if (name != kSaveFileName && name != kSaveLockFileName && !companion) {
             found.push_back(name);
         }
     }

@@ -19,8 +19,12 @@ struct GameRun {
     std::string timingProblem;
 };
 
-// Called while the game is paused at its index-th `wait` (0 first).
-using PauseHandler = std::function<void(int index)>;
+// Called while the game (process `game`) is paused at its index-th `wait` (0 first).
+using PauseHandler = std::function<void(int index, pid_t game)>;
+
+// Runs `carstunts ARGS...` with its output on a terminal, pausing it at every `wait` of its
+// script as playScript does.
+GameRun runGame(const std::vector<std::string>& args, const PauseHandler& onPause = {});
 
 // Runs `carstunts play --headless --script SCRIPT --save SAVE` with its output on a terminal, so
 // each line arrives as the game prints it. At every `wait` of the script the game is stopped
@@ -33,7 +37,8 @@ std::vector<std::string> saveLines(const GameRun& run);
 // Everything printed, one line each, for failure messages.
 std::string joined(const std::vector<std::string>& lines);
 
-// The names in `dir` other than the save file, leaving out journal companions ("-wal").
+// The names in `dir` other than the save file and its lock, leaving out journal companions
+// ("-wal").
 std::vector<std::string> strangers(const fs::path& dir);
 
 }  // namespace cs::reliability

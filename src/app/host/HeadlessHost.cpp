@@ -14,6 +14,10 @@ namespace cs {
 // The tour's transcript would run to many thousand lines; it prints only its table, and the
 // transcript's hash when asked.
 int runAutopilot(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const std::optional<SaveFolderLock> lock = lockSaveFolder(line, err);
+    if (!lock) {
+        return 2;
+    }
     std::ostringstream transcript;
     GameSession session(sessionOptions(line, line.transcriptHash ? &transcript : nullptr));
     session.boot();
@@ -35,6 +39,10 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     }
     const std::optional<std::vector<ScriptCommand>> commands = scriptCommands(line, err);
     if (!commands) {
+        return 2;
+    }
+    const std::optional<SaveFolderLock> lock = lockSaveFolder(line, err);
+    if (!lock) {
         return 2;
     }
     GameSession session(sessionOptions(line, &out));

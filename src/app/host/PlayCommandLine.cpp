@@ -22,6 +22,23 @@ SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo) {
     return options;
 }
 
+std::filesystem::path saveFolder(const CommandLine& line) {
+    return line.saveDirectory ? std::filesystem::path(*line.saveDirectory) : defaultSaveDirectory();
+}
+
+std::optional<SaveFolderLock> lockSaveFolder(const CommandLine& line, std::ostream& err) {
+    const std::filesystem::path folder = saveFolder(line);
+    SaveFolderLock lock = SaveFolderLock::take(folder);
+    if (lock.state() != SaveFolderLock::State::InUse) {
+        return lock;
+    }
+    const std::string holder =
+        lock.holder() > 0 ? "pid " + std::to_string(lock.holder()) : "whose pid is unknown";
+    err << "carstunts: the save in " << folder.string() << " is in use by another game (" << holder
+        << "); only one game at a time can play on a save\n";
+    return std::nullopt;
+}
+
 std::optional<std::vector<ScriptCommand>> scriptCommands(const CommandLine& line,
                                                          std::ostream& err) {
     if (!line.script) {

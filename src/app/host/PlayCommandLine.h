@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/host/CommandLine.h"
 #include "app/host/GameSession.h"
 #include "app/host/ScriptParser.h"
+#include "engine/SaveFolderLock.h"
 
 namespace cs {
 
@@ -15,6 +17,13 @@ namespace cs {
 // The session: its frame rate, seed, save folder and configuration, with the transcript echoed
 // to `echo` (nothing: not echoed).
 SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo);
+
+// The line's save folder: --save, or the default one.
+std::filesystem::path saveFolder(const CommandLine& line);
+
+// The save folder held for this game until the lock is destroyed; nothing, with one line on
+// `err` naming the other game, when another game has it.
+std::optional<SaveFolderLock> lockSaveFolder(const CommandLine& line, std::ostream& err);
 
 // The commands of the line's script, none when it names no script; nothing, with one line on
 // `err`, when the script cannot be read or has a bad line.

@@ -64,6 +64,10 @@ int play(Window& window, const CommandLine& line, std::ostream& out, std::ostrea
     if (!commands) {
         return 2;
     }
+    const std::optional<SaveFolderLock> lock = lockSaveFolder(line, err);
+    if (!lock) {
+        return 2;
+    }
     const std::unique_ptr<FontAtlas> font = FontAtlas::load(fontFile(), err);
     GameSession session(sessionOptions(line, &out));
     session.boot();
