@@ -8,6 +8,7 @@
 #include "app/host/PlayCommandLine.h"
 #include "app/host/ScriptRunner.h"
 #include "app/host/TranscriptHash.h"
+#include "engine/SaveSnapshot.h"
 
 namespace cs {
 
@@ -63,11 +64,15 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
 }
 
 int showSave(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const LogFn log = [&err](std::string text) { err << text << "\n"; };
-    const std::filesystem::path directory =
-        line.saveDirectory ? std::filesystem::path(*line.saveDirectory) : defaultSaveDirectory();
-    PreferenceStore store(openSqliteBackend(directory, log), log);
-    for (const auto& [key, value] : store.all()) {
+    const SaveSnapshot save = readSaveAsItIs(saveFolder(line));
+    if (!save.values) {
+        err << "carstunts: " << save.problem << "\n";
+        return 1;
+    }
+    for (const std::string& problem : save.keyProblems) {
+        err << "carstunts: " << problem << "\n";
+    }
+    for (const auto& [key, value] : *save.values) {
         out << key << " " << describeValue(value) << "\n";
     }
     return 0;
