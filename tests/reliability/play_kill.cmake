@@ -14,3 +14,12 @@ target_compile_definitions(play_kill_test PRIVATE
 add_dependencies(play_kill_test carstunts)
 add_test(NAME reliability.play_kill COMMAND play_kill_test --kills 40 --max-delay-ms 300)
 set_tests_properties(reliability.play_kill PROPERTIES TIMEOUT 120)
+
+# The harness fails when a replay does not repeat its killed run: played against a game whose runs
+# never repeat, it must say so and exit 1.
+add_executable(play_kill_diverging_game ${CMAKE_CURRENT_SOURCE_DIR}/play_kill_diverging_game.cpp)
+target_link_libraries(play_kill_diverging_game PRIVATE carstunts_core carstunts_warnings)
+add_test(NAME reliability.play_kill_fails_on_a_diverging_replay
+  COMMAND sh -c "out=$(\"$0\" \"$@\"); code=$?; echo \"$out\"; [ $code -eq 1 ] && echo \"$out\" | grep -q 'replays diverged [1-9][0-9]*, failures 0'"
+    $<TARGET_FILE:play_kill_test> --kills 3 --min-delay-ms 60 --max-delay-ms 200
+    --game $<TARGET_FILE:play_kill_diverging_game>)

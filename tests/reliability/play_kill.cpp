@@ -6,11 +6,13 @@
 // the writes that follow up to the end of that commit (a purchase commits several together),
 // which a replay of the run from the same save confirms.
 //
-//   play_kill_test --kills N [--seed S] [--max-delay-ms MS] [--game EXE]
+//   play_kill_test --kills N [--seed S] [--min-delay-ms MS] [--max-delay-ms MS] [--game EXE]
 //
 // Each run starts at a random part of the script (its "# -- part" lines) and goes round the loop.
 // A first run, never killed, plays the script through; three quarters of its wall time is the
-// longest kill delay unless --max-delay-ms says otherwise. One run in ten starts on a fresh save,
+// longest kill delay unless --max-delay-ms says otherwise, 1 ms the shortest unless
+// --min-delay-ms does. A replay that does not repeat its run fails the harness: the check
+// above then proves nothing. One run in ten starts on a fresh save,
 // and half of those are killed among the first start's own writes. --game runs another build of
 // the game (say a sanitizer one) in place of the one built next to the harness.
 
@@ -47,6 +49,7 @@ constexpr int kFirstWritesMs = 15;
 struct Options {
     int kills = 0;
     unsigned seed = 1;
+    int minDelayMs = 1;
     int maxDelayMs = 0;  // 0: three quarters of the first, whole run's wall time
     std::string game = CARSTUNTS_EXE;
 };
@@ -229,7 +232,9 @@ void printTotals(const Harness& h, long scriptMs, long wallMs) {
 void killRounds(Harness& h, long scriptMs) {
     std::mt19937 random(h.options.seed);
     const long maxDelayMs = h.options.maxDelayMs > 0 ? h.options.maxDelayMs : scriptMs * 3 / 4;
-    std::uniform_int_distribution<int> delay(1, static_cast<int>(std::max(maxDelayMs, 1L)));
+    const int shortest = h.options.minDelayMs;
+    std::uniform_int_distribution<int> delay(
+        shortest, static_cast<int>(std::max<long>(maxDelayMs, shortest)));
     std::uniform_int_distribution<int> early(0, kFirstWritesMs);
     std::uniform_int_distribution<std::size_t> part(0, h.parts.size() - 1);
     std::uniform_int_distribution<int> draw(1, kFreshOneIn);
@@ -269,12 +274,15 @@ int runHarness(const Options& options) {
     } else {
         std::fprintf(stderr, "the run's folder is kept: %s\n", folder->c_str());
     }
-    return h.totals.failures == 0 && h.totals.kills == options.kills ? 0 : 1;
+    const bool passed =
+        h.totals.failures == 0 && h.totals.diverged == 0 && h.totals.kills == options.kills;
+    return passed ? 0 : 1;
 }
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: play_kill_test --kills N [--seed S] [--max-delay-ms MS] [--game EXE]\n");
+                 "usage: play_kill_test --kills N [--seed S] [--min-delay-ms MS] "
+                 "[--max-delay-ms MS] [--game EXE]\n");
     return 2;
 }
 
@@ -289,6 +297,8 @@ int main(int argc, char** argv) {
             options.kills = std::atoi(value);
         } else if (args[i] == "--seed") {
             options.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+        } else if (args[i] == "--min-delay-ms") {
+            options.minDelayMs = std::atoi(value);
         } else if (args[i] == "--max-delay-ms") {
             options.maxDelayMs = std::atoi(value);
         } else if (args[i] == "--game") {
@@ -297,7 +307,8 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (options.kills <= 0 || options.maxDelayMs < 0 || args.size() % 2 != 0) {
+    if (options.kills <= 0 || options.minDelayMs < 1 || options.maxDelayMs < 0 ||
+        args.size() % 2 != 0) {
         return usage();
     }
     return runHarness(options);
