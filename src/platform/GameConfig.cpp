@@ -344,23 +344,6 @@ nlohmann::ordered_json playGamesJson(const GameConfig& config) {
             {"storePage", config.gamesAppStorePage}};
 }
 
-std::string trimmed(std::string text) {
-    const char* space = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
-std::filesystem::path expandHome(const std::string& path) {
-    const char* home = std::getenv("HOME");
-    if (path.rfind("~/", 0) == 0 && home != nullptr) {
-        return std::filesystem::path(home) / path.substr(2);
-    }
-    return path;
-}
-
 }  // namespace
 
 GameConfig defaultGameConfig() {
@@ -420,29 +403,6 @@ std::string dumpGameConfig(const GameConfig& config) {
           {"secretFile", config.analyticsSecretFile}}},
     };
     return root.dump(2) + "\n";
-}
-
-std::string readAnalyticsSecret(const GameConfig& config, const LogFn& log) {
-    if (!config.analyticsSecretEnv.empty()) {
-        const char* value = std::getenv(config.analyticsSecretEnv.c_str());
-        if (value != nullptr && !trimmed(value).empty()) {
-            return trimmed(value);
-        }
-    }
-    if (!config.analyticsSecretFile.empty()) {
-        std::ifstream in(expandHome(config.analyticsSecretFile));
-        std::string line;
-        if (in && std::getline(in, line) && !trimmed(line).empty()) {
-            return trimmed(line);
-        }
-    }
-    if (log) {
-        log("config: no analytics secret (environment variable '" + config.analyticsSecretEnv +
-            "' unset, file '" + config.analyticsSecretFile +
-            "' unreadable); analytics starts "
-            "without it");
-    }
-    return {};
 }
 
 }  // namespace cs

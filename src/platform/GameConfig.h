@@ -52,7 +52,7 @@ struct AdPlacementConfig {
 };
 
 // Account and store identifiers, read from config/game.json. The analytics secret is never part
-// of it: only where to find it (see readAnalyticsSecret).
+// of it: only where to find it (see AnalyticsSecret.h).
 struct GameConfig {
     std::map<std::string, AdPlacementConfig> adPlacements;  // by placement name (kAdPlacements)
     std::string aSOrbisAdsID;
@@ -88,10 +88,5 @@ GameConfig loadGameConfig(const std::filesystem::path& file, const LogFn& log);
 
 // The configuration as the JSON text loadGameConfig reads.
 std::string dumpGameConfig(const GameConfig& config);
-
-// The analytics secret from the configured environment variable, else from the configured file
-// (first line, surrounding white space removed). Empty, with one log line, when neither has it.
-// The secret itself is never logged.
-std::string readAnalyticsSecret(const GameConfig& config, const LogFn& log);
 
 }  // namespace cs

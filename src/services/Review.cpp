@@ -1,6 +1,7 @@
 #include "services/Review.h"
 
 #include "engine/CallRecord.h"
+#include "platform/AnalyticsSecret.h"
 #include "platform/PlatformAccess.h"
 
 namespace cs {

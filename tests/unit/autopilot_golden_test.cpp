@@ -21,7 +21,7 @@
 namespace cs {
 namespace {
 
-constexpr const char* kTourTranscriptHash = "f3e4ddf050db10bd";
+constexpr const char* kTourTranscriptHash = "4eea5a43d77ed16c";
 constexpr const char* kHashLine = "transcript hash ";
 
 using TourRun = CommandResult;

@@ -228,43 +228,5 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{2026, 4, 31, false}, DateCase{2026, 1, 0, false},
                       DateCase{2026, 1, 257, false}, DateCase{0, 1, 1, false}));
 
-class AnalyticsSecretTest : public ConfigFileTest {
-  protected:
-    void SetUp() override {
-        ConfigFileTest::SetUp();
-        config_.analyticsSecretEnv = "CARSTUNTS_TEST_SECRET_" + std::to_string(::getpid());
-        config_.analyticsSecretFile = (dir_ / "secret").string();
-    }
-    void TearDown() override {
-        ::unsetenv(config_.analyticsSecretEnv.c_str());
-        ConfigFileTest::TearDown();
-    }
-    std::string read() {
-        return readAnalyticsSecret(config_, [this](std::string line) { lines_.push_back(line); });
-    }
-
-    GameConfig config_ = defaultGameConfig();
-};
-
-TEST_F(AnalyticsSecretTest, TheEnvironmentVariableWinsOverTheFile) {
-    ::setenv(config_.analyticsSecretEnv.c_str(), " from-env \n", 1);
-    write("from-file\n", "secret");
-    EXPECT_EQ(read(), "from-env");
-    EXPECT_TRUE(lines_.empty());
-}
-
-TEST_F(AnalyticsSecretTest, WithoutTheVariableTheFilesFirstLineIsRead) {
-    write("  from-file  \nsecond line\n", "secret");
-    EXPECT_EQ(read(), "from-file");
-    EXPECT_TRUE(lines_.empty());
-}
-
-TEST_F(AnalyticsSecretTest, NeitherSourceGivesAnEmptySecretAndOneLine) {
-    write("   \n", "secret");
-    EXPECT_EQ(read(), "");
-    ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_NE(lines_[0].find(config_.analyticsSecretEnv), std::string::npos);
-}
-
 }  // namespace
 }  // namespace cs
