@@ -4,15 +4,12 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
-#include <system_error>
 
 #include "platform/AdMob.h"
+#include "platform/RegularFile.h"
 
 namespace cs {
 
@@ -67,12 +64,29 @@ std::string formatDate(int year, int month, int day) {
     return text;
 }
 
-// Reads values into a GameConfig, logging each problem as one line naming the file.
+constexpr std::size_t kConfigFileLimit = 1 << 20;
+
+bool isHttpsAddress(const std::string& text) {
+    constexpr std::string_view kScheme = "https://";
+    return text.size() > kScheme.size() && text.compare(0, kScheme.size(), kScheme) == 0;
+}
+
+// Reads values into a GameConfig, logging each problem as one line naming the file. A problem
+// leaves something unread (kept as `firstError`, without what the game does instead); a notice
+// only says what was ignored or marked.
 class ConfigReader {
   public:
-    ConfigReader(std::string file, const LogFn& log) : file_(std::move(file)), log_(log) {}
+    ConfigReader(std::string file, const LogFn& log, std::string* firstError = nullptr)
+        : file_(std::move(file)), log_(log), firstError_(firstError) {}
 
-    void problem(const std::string& text) const {
+    void problem(const std::string& text, std::string_view fallback = "") const {
+        if (firstError_ != nullptr && firstError_->empty()) {
+            *firstError_ = "config: " + file_ + ": " + text;
+        }
+        notice(text + std::string(fallback));
+    }
+
+    void notice(const std::string& text) const {
         if (log_) {
             log_("config: " + file_ + ": " + text);
         }
@@ -91,17 +105,33 @@ class ConfigReader {
         return &*it;
     }
 
-    void text(const json& parent, const std::string& key, const std::string& path,
+    // True when `key` was there and read.
+    bool text(const json& parent, const std::string& key, const std::string& path,
               std::string& target) const {
         const auto it = parent.find(key);
         if (it == parent.end()) {
-            return;
+            return false;
         }
         if (!it->is_string()) {
             problem(path + " must be a string");
-            return;
+            return false;
         }
         target = it->get<std::string>();
+        return true;
+    }
+
+    // A store page: text that must be an https address.
+    void address(const json& parent, const std::string& key, const std::string& path,
+                 std::string& target) const {
+        std::string value;
+        if (!text(parent, key, path, value)) {
+            return;
+        }
+        if (!isHttpsAddress(value)) {
+            problem(path + " must be an https address");
+            return;
+        }
+        target = value;
     }
 
     void integer(const json& parent, const std::string& key, const std::string& path,
@@ -133,7 +163,7 @@ class ConfigReader {
                 isKnown = isKnown || name == key;
             }
             if (!isKnown) {
-                problem(path + key + " is not a configuration key; ignored");
+                notice(path + key + " is not a configuration key; ignored");
             }
         }
     }
@@ -141,6 +171,7 @@ class ConfigReader {
   private:
     std::string file_;
     const LogFn& log_;
+    std::string* firstError_;
 };
 
 void readPlacement(const ConfigReader& reader, const std::string& name, const json& value,
@@ -148,7 +179,7 @@ void readPlacement(const ConfigReader& reader, const std::string& name, const js
     const std::string path = "admob.placements." + name;
     const std::optional<AdPlacementKind> kind = placementKind(name);
     if (!kind) {
-        reader.problem(path + " is not a placement the game uses; ignored");
+        reader.notice(path + " is not a placement the game uses; ignored");
         return;
     }
     if (!value.is_object()) {
@@ -184,8 +215,8 @@ void readReleaseDate(const ConfigReader& reader, const json& section, GameConfig
     reader.integer(section, "Day", "releaseDate.Day", config.Day);
     config.releaseDateValid = isCalendarDate(config.Year, config.Month, config.Day);
     if (!config.releaseDateValid) {
-        reader.problem("release date " + formatDate(config.Year, config.Month, config.Day) +
-                       " is not a valid date; it is marked invalid");
+        reader.notice("release date " + formatDate(config.Year, config.Month, config.Day) +
+                      " is not a valid date; it is marked invalid");
     }
 }
 
@@ -194,7 +225,7 @@ void readAchievements(const ConfigReader& reader, const json& section, GameConfi
         const std::string path = "playGames.AchievementIDs." + name;
         const std::optional<std::size_t> slot = achievementSlot(name);
         if (!slot) {
-            reader.problem(path + " is not an achievement of the game; ignored");
+            reader.notice(path + " is not an achievement of the game; ignored");
         } else if (!value.is_string()) {
             reader.problem(path + " must be a string");
         } else {
@@ -208,7 +239,7 @@ void readPlayGames(const ConfigReader& reader, const json& section, GameConfig& 
                        {"LeaderboardID", "AchievementIDs", "appPackage", "storePage"});
     reader.text(section, "LeaderboardID", "playGames.LeaderboardID", config.LeaderboardID);
     reader.text(section, "appPackage", "playGames.appPackage", config.gamesAppPackage);
-    reader.text(section, "storePage", "playGames.storePage", config.gamesAppStorePage);
+    reader.address(section, "storePage", "playGames.storePage", config.gamesAppStorePage);
     if (const json* ids = reader.object(section, "AchievementIDs", "playGames.AchievementIDs")) {
         readAchievements(reader, *ids, config);
     }
@@ -216,7 +247,7 @@ void readPlayGames(const ConfigReader& reader, const json& section, GameConfig& 
 
 void readStore(const ConfigReader& reader, const json& section, GameConfig& config) {
     reader.unknownKeys(section, "store.", {"gameStorePage", "crossPromotion"});
-    reader.text(section, "gameStorePage", "store.gameStorePage", config.gameStorePage);
+    reader.address(section, "gameStorePage", "store.gameStorePage", config.gameStorePage);
     const json* links = reader.object(section, "crossPromotion", "store.crossPromotion");
     if (links == nullptr) {
         return;
@@ -224,10 +255,10 @@ void readStore(const ConfigReader& reader, const json& section, GameConfig& conf
     // The file names the whole set of buttons.
     config.crossPromotion.clear();
     for (const auto& [name, value] : links->items()) {
-        if (value.is_string()) {
-            config.crossPromotion[name] = value.get<std::string>();
-        } else {
-            reader.problem("store.crossPromotion." + name + " must be a string");
+        std::string page;
+        reader.address(*links, name, "store.crossPromotion." + name, page);
+        if (!page.empty()) {
+            config.crossPromotion[name] = page;
         }
     }
 }
@@ -270,24 +301,15 @@ void readRoot(const ConfigReader& reader, const json& root, GameConfig& config) 
     }
 }
 
+constexpr std::string_view kBuiltIn = "; using the built-in configuration";
+
 std::optional<std::string> readFile(const std::filesystem::path& file, const ConfigReader& reader) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        reader.problem("file not found; using the built-in configuration");
+    FileBytes read = readRegularFile(file, kConfigFileLimit);
+    if (!read.problem.empty()) {
+        reader.problem(read.problem, kBuiltIn);
         return std::nullopt;
     }
-    if (!std::filesystem::is_regular_file(file, error)) {
-        reader.problem("not a regular file; using the built-in configuration");
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        reader.problem("cannot be read; using the built-in configuration");
-        return std::nullopt;
-    }
-    return text.str();
+    return std::move(read.bytes);
 }
 
 // "line 3: parse error: syntax error while parsing ..." from the parser's message.
@@ -301,17 +323,16 @@ std::string describeParseError(const std::string& text, const json::parse_error&
     if (colon != std::string::npos) {
         detail.erase(0, colon + 2);
     }
-    return "line " + std::to_string(lines + 1) + ": parse error: " + detail +
-           "; using the built-in configuration";
+    return "line " + std::to_string(lines + 1) + ": parse error: " + detail;
 }
 
 std::optional<json> parse(const std::string& text, const ConfigReader& reader) {
     try {
         return json::parse(text);
     } catch (const json::parse_error& error) {
-        reader.problem(describeParseError(text, error));
+        reader.problem(describeParseError(text, error), kBuiltIn);
     } catch (const json::exception& error) {
-        reader.problem(std::string("parse error: ") + error.what());
+        reader.problem(std::string("parse error: ") + error.what(), kBuiltIn);
     }
     return std::nullopt;
 }
@@ -344,6 +365,24 @@ nlohmann::ordered_json playGamesJson(const GameConfig& config) {
             {"storePage", config.gamesAppStorePage}};
 }
 
+GameConfig readConfigFile(const std::filesystem::path& file, const ConfigReader& reader) {
+    GameConfig config = defaultGameConfig();
+    const std::optional<std::string> text = readFile(file, reader);
+    if (!text) {
+        return config;
+    }
+    const std::optional<json> root = parse(*text, reader);
+    if (!root) {
+        return config;
+    }
+    if (!root->is_object()) {
+        reader.problem("the top level must be an object", kBuiltIn);
+        return config;
+    }
+    readRoot(reader, *root, config);
+    return config;
+}
+
 }  // namespace
 
 GameConfig defaultGameConfig() {
@@ -370,22 +409,14 @@ GameConfig defaultGameConfig() {
 }
 
 GameConfig loadGameConfig(const std::filesystem::path& file, const LogFn& log) {
-    GameConfig config = defaultGameConfig();
-    const ConfigReader reader(file.string(), log);
-    const std::optional<std::string> text = readFile(file, reader);
-    if (!text) {
-        return config;
-    }
-    const std::optional<json> root = parse(*text, reader);
-    if (!root) {
-        return config;
-    }
-    if (!root->is_object()) {
-        reader.problem("the top level must be an object; using the built-in configuration");
-        return config;
-    }
-    readRoot(reader, *root, config);
-    return config;
+    return readConfigFile(file, ConfigReader(file.string(), log));
+}
+
+std::string gameConfigError(const std::filesystem::path& file) {
+    std::string error;
+    const LogFn quiet;
+    readConfigFile(file, ConfigReader(file.string(), quiet, &error));
+    return error;
 }
 
 std::string dumpGameConfig(const GameConfig& config) {

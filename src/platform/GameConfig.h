@@ -82,9 +82,15 @@ struct GameConfig {
 GameConfig defaultGameConfig();
 
 // Reads `file` over the defaults. Every problem (missing file, bad JSON, a value of the wrong
-// type, an unknown key, an impossible release date) is logged as one line naming the file, and
-// what could not be read keeps its default. Never throws.
+// type, a store page that is not https, an unknown key, an impossible release date) is logged as
+// one line naming the file, and what could not be read keeps its default. Never throws.
 GameConfig loadGameConfig(const std::filesystem::path& file, const LogFn& log);
+
+// The first problem of `file` that leaves a value unread (the file missing, unreadable or over
+// 1 MiB, bad JSON, a value of the wrong type or range, a store page that is not an https
+// address), as loadGameConfig logs it but without what the game does instead; empty when there
+// is none. Keys that are ignored and an impossible release date are not errors.
+std::string gameConfigError(const std::filesystem::path& file);
 
 // The configuration as the JSON text loadGameConfig reads.
 std::string dumpGameConfig(const GameConfig& config);

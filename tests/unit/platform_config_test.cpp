@@ -177,6 +177,17 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const GameConfig& c) { return c.analyticsGameKey == "k"; }},
         BadInput{"UnknownSection", R"({"admobb": {}})", "admobb is not a configuration key",
                  isDefault},
+        BadInput{"StorePageNotHttps", R"({"store": {"gameStorePage": "http://example.com/us"}})",
+                 "store.gameStorePage must be an https address", isDefault},
+        BadInput{"GamesAppPageEmpty", R"({"playGames": {"storePage": ""}})",
+                 "playGames.storePage must be an https address", isDefault},
+        BadInput{
+            "PromotionLinkNotHttps",
+            R"({"store": {"crossPromotion": {"A": "https://a", "B": "javascript:x"}}})",
+            "store.crossPromotion.B must be an https address",
+            [](const GameConfig& c) {
+                return c.crossPromotion == std::map<std::string, std::string>{{"A", "https://a"}};
+            }},
         BadInput{
             "CrossPromotionLinkAsNumber",
             R"({"store": {"crossPromotion": {"A": "https://a", "B": 2}}})",
@@ -185,6 +196,38 @@ INSTANTIATE_TEST_SUITE_P(
                 return c.crossPromotion == std::map<std::string, std::string>{{"A", "https://a"}};
             }}),
     [](const auto& param) { return param.param.name; });
+
+// What makes a file given on the command line unusable, and what does not.
+TEST_F(ConfigFileTest, AnErrorIsTheFirstProblemThatLeavesAValueUnread) {
+    struct Case {
+        const char* text;   // nullptr: no file at all
+        const char* error;  // how the error line starts after the file's name; "" for none
+    };
+    const Case cases[] = {
+        {nullptr, "file not found"},
+        {"{", "line 1: parse error: "},
+        {"[]", "the top level must be an object"},
+        {R"({"releaseDate": {"Year": "2027"}})", "releaseDate.Year must be an integer"},
+        {R"({"store": {"gameStorePage": "ftp://x", "crossPromotion": 1}})",
+         "store.gameStorePage must be an https address"},
+        {R"({"store": {"crossPromotion": {"A": "http://a"}}})",
+         "store.crossPromotion.A must be an https address"},
+        {R"({"orbisAds": {"aSOrbisAdsID": null}})", "orbisAds.aSOrbisAdsID must be a string"},
+        {"{}", ""},
+        {R"({"unknown": 1, "playGames": {"AchievementIDs": {"none": "x"}}})", ""},
+        {R"({"releaseDate": {"Month": 2, "Day": 30}})", ""},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = c.text != nullptr ? write(c.text) : dir_ / "absent.json";
+        const std::string error = gameConfigError(file);
+        const std::string start =
+            *c.error == '\0' ? "" : "config: " + file.string() + ": " + c.error;
+        EXPECT_EQ(error.substr(0, start.size()), start) << error;
+        EXPECT_EQ(error.empty(), start.empty()) << error;
+        fs::remove(file);
+    }
+    EXPECT_TRUE(lines_.empty());
+}
 
 TEST_F(ConfigFileTest, TheSecretNeverReachesALogLine) {
     load(write(R"({"analytics": {"secretKey": "hush-hush"}, "x": "hush-hush"})"));

@@ -35,6 +35,9 @@ int runAutopilot(const CommandLine& line, std::ostream& out, std::ostream& err) 
 }
 
 int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (!configUsable(line, err)) {
+        return 2;
+    }
     if (line.autopilot) {
         return runAutopilot(line, out, err);
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/host/ScriptFile.h"
+#include "platform/GameConfig.h"
 
 namespace cs {
 
@@ -37,6 +38,17 @@ std::optional<SaveFolderLock> lockSaveFolder(const CommandLine& line, std::ostre
     err << "carstunts: the save in " << folder.string() << " is in use by another game (" << holder
         << "); only one game at a time can play on a save\n";
     return std::nullopt;
+}
+
+bool configUsable(const CommandLine& line, std::ostream& err) {
+    if (!line.configFile) {
+        return true;
+    }
+    const std::string error = gameConfigError(*line.configFile);
+    if (!error.empty()) {
+        err << "carstunts: " << error << std::endl;
+    }
+    return error.empty();
 }
 
 std::optional<std::vector<ScriptCommand>> scriptCommands(const CommandLine& line,

@@ -25,6 +25,11 @@ std::filesystem::path saveFolder(const CommandLine& line);
 // `err` naming the other game, when another game has it.
 std::optional<SaveFolderLock> lockSaveFolder(const CommandLine& line, std::ostream& err);
 
+// True when the line names no configuration file, or one the game can use as it stands; else
+// false, with "carstunts: config: FILE: what is wrong" on `err`. Without a file named the game
+// reads its default one leniently (GameSession).
+bool configUsable(const CommandLine& line, std::ostream& err);
+
 // The commands of the line's script, none when it names no script; nothing, with one line on
 // `err`, when the script cannot be read or has a bad line.
 std::optional<std::vector<ScriptCommand>> scriptCommands(const CommandLine& line,

@@ -88,6 +88,9 @@ int play(Window& window, const CommandLine& line, std::ostream& out, std::ostrea
 }  // namespace
 
 int runDesktop(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (!configUsable(line, err)) {
+        return 2;
+    }
     if (!hasDisplay()) {
         err << "carstunts: no display ($DISPLAY, $WAYLAND_DISPLAY); playing headless\n";
         return runHeadless(line, out, err);
