@@ -49,5 +49,51 @@ TEST(CommandLineTest, TheTranscriptHashIsTheAutopilotsOnly) {
     EXPECT_NE(error.find("needs --autopilot"), std::string::npos) << error;
 }
 
+TEST(CommandLineTest, EveryOptionIsKnownAndEveryNumberWithinItsRange) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;  // "" when the line is taken
+    };
+    const Case cases[] = {
+        {{"play", "--bogus"}, "unknown option --bogus"},
+        {{"play", "--bogus", "value"}, "unknown option --bogus"},
+        {{"play", "stray"}, "unknown option stray"},
+        {{"save", "show", "--fps", "30"}, "unknown option --fps (save show takes --save DIR only)"},
+        {{"save", "show", "--save", "/tmp/s"}, ""},
+        {{"play", "--fps"}, "--fps needs a value"},
+        {{"play", "--fps", "1"}, ""},
+        {{"play", "--fps", "1000"}, ""},
+        {{"play", "--fps", "0.5"}, "bad value '0.5' for --fps (expected a number from 1 to 1000)"},
+        {{"play", "--fps", "1001"}, "bad value '1001' for --fps"},
+        {{"play", "--fps", "nan"}, "bad value 'nan' for --fps"},
+        {{"play", "--seconds", "86400"}, ""},
+        {{"play", "--seconds", "0"}, ""},
+        {{"play", "--seconds", "1e300"},
+         "bad value '1e300' for --seconds (expected a number from 0 to 86400)"},
+        {{"play", "--seconds", "-5"}, "bad value '-5' for --seconds"},
+        {{"play", "--seconds", "inf"}, "bad value 'inf' for --seconds"},
+        {{"play", "--seconds", " 5"}, "bad value ' 5' for --seconds"},
+        {{"play", "--frames", "10000000"}, ""},
+        {{"play", "--frames", "10000001"},
+         "bad value '10000001' for --frames (expected a whole number from 1 to 10000000)"},
+        {{"play", "--frames", "9223372036854775807"}, "bad value '9223372036854775807'"},
+        {{"play", "--frames", "0"}, "bad value '0' for --frames"},
+        {{"play", "--seed", "9223372036854775807"}, ""},
+        {{"play", "--seed", "-1"}, "bad value '-1' for --seed"},
+        {{"play", "--seed", "18446744073709551615"}, "bad value '18446744073709551615'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const std::optional<CommandLine> line = parseCommandLine(c.args, error);
+        const std::string shown = ::testing::PrintToString(c.args);
+        EXPECT_EQ(line.has_value(), *c.error == '\0') << shown << ": " << error;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << shown << ": " << error;
+    }
+    std::string error;
+    EXPECT_EQ(parseCommandLine({"play", "--seconds", "2.5"}, error)->seconds, 2.5);
+    EXPECT_EQ(parseCommandLine({"play", "--frames", "7"}, error)->frames, 7);
+    EXPECT_EQ(parseCommandLine({"play", "--seed", "12"}, error)->seed, 12u);
+}
+
 }  // namespace
 }  // namespace cs

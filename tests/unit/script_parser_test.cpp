@@ -5,6 +5,8 @@
 namespace cs {
 namespace {
 
+using namespace std::string_view_literals;
+
 TEST(ScriptParserTest, SplitsOnBlanksKeepsQuotedBlanksAndDropsComments) {
     std::string error;
     const auto words = splitScriptLine("  expect text Title \"Level 1 #2\"  # the title", error);
@@ -27,7 +29,7 @@ TEST(ScriptParserTest, KeepsLineNumbersOfCommandsPastBlankAndCommentLines) {
 
 TEST(ScriptParserTest, RefusesABadLineNamingItAndWhatIsWrong) {
     struct Case {
-        const char* script;
+        std::string_view script;
         const char* error;
     };
     const Case cases[] = {
@@ -48,6 +50,21 @@ TEST(ScriptParserTest, RefusesABadLineNamingItAndWhatIsWrong) {
         {"screenshot menu.jpg", "script:1: expected a file name NAME.png, got 'menu.jpg'"},
         {"screenshot ../menu.png", "script:1: expected a file name NAME.png, got '../menu.png'"},
         {"screenshot", "script:1: usage: screenshot NAME.png"},
+        {"wait 86400.5", "script:1: SECONDS must be from 0 to 86400, got '86400.5'"},
+        {"wait -5", "script:1: SECONDS must be from 0 to 86400, got '-5'"},
+        {"wait 1e300", "script:1: SECONDS must be from 0 to 86400, got '1e300'"},
+        {"wait nan", "script:1: SECONDS must be a number, got 'nan'"},
+        {"wait \" 1\"", "script:1: SECONDS must be a number, got ' 1'"},
+        {"until-scene Main 1e12", "script:1: MAX_SECONDS must be from 0 to 86400"},
+        {"wait-for Panel -1", "script:1: MAX_SECONDS must be from 0 to 86400"},
+        {"frames 10000001", "script:1: N must be at most 10000000, got '10000001'"},
+        {"frames 9223372036854775807", "script:1: N must be at most 10000000"},
+        {"frames 99999999999999999999", "script:1: N must be a whole number ≥ 0"},
+        {"throttle 1.5", "script:1: V must be from -1 to 1, got '1.5'"},
+        {"steer -2", "script:1: V must be from -1 to 1, got '-2'"},
+        {"swipe 1e300", "script:1: DX must be from -1000000 to 1000000, got '1e300'"},
+        {"expect fill Bar 1e39", "script:1: VALUE must be from -1000000 to 1000000"},
+        {"wait 1\nstore earn int 5\0junk"sv, "script:2: a NUL byte; a script is text"},
         {"\n\nads admob banner loaded",
          "script:3: expected 'ads admob interstitial loaded|failed'"},
     };
@@ -56,6 +73,16 @@ TEST(ScriptParserTest, RefusesABadLineNamingItAndWhatIsWrong) {
         EXPECT_FALSE(parseScript(c.script, error).has_value()) << c.script;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.script << " gave: " << error;
     }
+}
+
+TEST(ScriptParserTest, AcceptsTheEdgesOfEveryRange) {
+    std::string error;
+    EXPECT_TRUE(
+        parseScript("wait 0\nwait 86400\nframes 0\nframes 10000000\nthrottle -1\n"
+                    "steer 1\nuntil-scene Main 86400\nswipe -1000000\n"
+                    "seed 9223372036854775807\n",
+                    error))
+        << error;
 }
 
 TEST(ScriptParserTest, AcceptsEveryCommandForm) {

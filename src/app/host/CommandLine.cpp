@@ -2,6 +2,10 @@
 
 #include "app/host/ScriptValues.h"
 
+#include <array>
+#include <functional>
+#include <limits>
+#include <string_view>
 #include <tuple>
 
 namespace cs {
@@ -17,73 +21,109 @@ const char* const kUsage =
 
 namespace {
 
-bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::string& value,
-               std::string& error) {
-    if (i + 1 >= args.size()) {
-        error = args[i] + " needs a value";
-        return false;
-    }
-    value = args[++i];
-    return true;
+// Options without a value, and what each switches on.
+constexpr std::array<std::pair<std::string_view, bool CommandLine::*>, 5> kSwitches{{
+    {"--headless", &CommandLine::headless},
+    {"--autopilot", &CommandLine::autopilot},
+    {"--transcript-hash", &CommandLine::transcriptHash},
+    {"--fullscreen", &CommandLine::fullscreen},
+    {"--bench-frames", &CommandLine::benchFrames},
+}};
+
+// An option with a value: what a good value is (for the error line), and how it is read into
+// the command line (false for a bad value).
+struct ValueOption {
+    std::string name;
+    std::string expected;
+    std::function<bool(const std::string& value, CommandLine& line)> read;
+};
+
+ValueOption textOption(std::string name, std::optional<std::string> CommandLine::*field) {
+    return {std::move(name), "text", [field](const std::string& value, CommandLine& line) {
+                line.*field = value;
+                return true;
+            }};
+}
+
+ValueOption numberOption(std::string name, double lowest, double highest,
+                         double CommandLine::*field) {
+    return {std::move(name),
+            "a number from " + formatNumber(lowest) + " to " + formatNumber(highest),
+            [=](const std::string& value, CommandLine& line) {
+                const std::optional<double> n = parseNumber(value);
+                if (!n || *n < lowest || *n > highest) {
+                    return false;
+                }
+                line.*field = *n;
+                return true;
+            }};
+}
+
+template <class Field>
+ValueOption wholeNumberOption(std::string name, long long lowest, long long highest,
+                              Field CommandLine::*field) {
+    return {std::move(name),
+            "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest),
+            [=](const std::string& value, CommandLine& line) {
+                const std::optional<long long> n = parseInteger(value);
+                if (!n || *n < lowest || *n > highest) {
+                    return false;
+                }
+                line.*field = static_cast<Field>(*n);
+                return true;
+            }};
+}
+
+std::vector<ValueOption> valueOptions() {
+    std::vector<ValueOption> options{
+        textOption("--script", &CommandLine::script),
+        textOption("--save", &CommandLine::saveDirectory),
+        textOption("--config", &CommandLine::configFile),
+        textOption("--screenshot", &CommandLine::screenshot),
+        textOption("--screenshot-dir", &CommandLine::screenshotDirectory),
+        numberOption("--fps", 1, 1000, &CommandLine::framesPerSecond),
+        numberOption("--seconds", 0, kMostSeconds, &CommandLine::seconds),
+        wholeNumberOption("--seed", 0, std::numeric_limits<long long>::max(), &CommandLine::seed),
+        wholeNumberOption("--frames", 1, kMostFrames, &CommandLine::frames),
+    };
+    options.push_back({"--window", "WIDTHxHEIGHT, each from 64 to 8192",
+                       [](const std::string& value, CommandLine& line) {
+                           const auto size = parseWindowSize(value);
+                           if (size) {
+                               std::tie(line.windowWidth, line.windowHeight) = *size;
+                           }
+                           return size.has_value();
+                       }});
+    return options;
 }
 
 bool readOption(const std::vector<std::string>& args, std::size_t& i, CommandLine& line,
                 std::string& error) {
     const std::string& option = args[i];
-    if (option == "--headless") {
-        line.headless = true;
+    for (const auto& [name, flag] : kSwitches) {
+        if (option == name) {
+            line.*flag = true;
+            return true;
+        }
+    }
+    for (const ValueOption& known : valueOptions()) {
+        if (option != known.name) {
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = option + " needs a value";
+            return false;
+        }
+        const std::string& value = args[++i];
+        if (!known.read(value, line)) {
+            error =
+                "bad value '" + value + "' for " + option + " (expected " + known.expected + ")";
+            return false;
+        }
         return true;
     }
-    if (option == "--autopilot") {
-        line.autopilot = true;
-        return true;
-    }
-    if (option == "--transcript-hash") {
-        line.transcriptHash = true;
-        return true;
-    }
-    if (option == "--fullscreen") {
-        line.fullscreen = true;
-        return true;
-    }
-    if (option == "--bench-frames") {
-        line.benchFrames = true;
-        return true;
-    }
-    std::string value;
-    if (!takeValue(args, i, value, error)) {
-        return false;
-    }
-    const std::optional<double> number = parseNumber(value);
-    if (option == "--script") {
-        line.script = value;
-    } else if (option == "--save") {
-        line.saveDirectory = value;
-    } else if (option == "--config") {
-        line.configFile = value;
-    } else if (option == "--fps" && number && *number >= 1 && *number <= 1000) {
-        line.framesPerSecond = *number;
-    } else if (option == "--seed" && parseInteger(value) && *parseInteger(value) >= 0) {
-        line.seed = static_cast<std::uint64_t>(*parseInteger(value));
-    } else if (option == "--seconds" && number && *number >= 0) {
-        line.seconds = *number;
-    } else if (option == "--frames" && parseInteger(value) && *parseInteger(value) >= 1) {
-        line.frames = *parseInteger(value);
-    } else if (option == "--screenshot") {
-        line.screenshot = value;
-    } else if (option == "--screenshot-dir") {
-        line.screenshotDirectory = value;
-    } else if (option == "--window" && parseWindowSize(value)) {
-        std::tie(line.windowWidth, line.windowHeight) = *parseWindowSize(value);
-    } else if (option == "--fps" || option == "--seed" || option == "--seconds" ||
-               option == "--frames" || option == "--window") {
-        error = "bad value '" + value + "' for " + option;
-        return false;
-    } else {
-        error = "unknown option " + option;
-        return false;
-    }
-    return true;
+    error = "unknown option " + option;
+    return false;
 }
 
 }  // namespace
@@ -124,6 +164,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
     }
     for (; i < args.size(); ++i) {
+        if (line.action == CommandLine::Action::SaveShow && args[i] != "--save") {
+            error = "unknown option " + args[i] + " (save show takes --save DIR only)";
+            return std::nullopt;
+        }
         if (!readOption(args, i, line, error)) {
             return std::nullopt;
         }

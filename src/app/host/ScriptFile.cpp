@@ -1,26 +1,43 @@
 #include "app/host/ScriptFile.h"
 
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ostream>
+#include <system_error>
+
+#include "platform/RegularFile.h"
 
 namespace cs {
 
 namespace {
 
-std::optional<std::string> readScript(const std::string& source, std::string& error) {
-    std::ostringstream text;
-    if (source == "-") {
-        text << std::cin.rdbuf();
-        return text.str();
+// What `fd` holds, or why it is no script. A pipe or standard input is read as it comes.
+FileBytes readScriptFrom(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        return {{}, "it is a folder"};
     }
-    std::ifstream file(source, std::ios::binary);
-    if (!file) {
-        error = "cannot read script " + source;
+    return readToEnd(fd, kLargestScript);
+}
+
+std::optional<std::string> readScript(const std::string& source, std::string& error) {
+    FileBytes script;
+    if (source == "-") {
+        script = readScriptFrom(STDIN_FILENO);
+    } else if (const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC); fd < 0) {
+        script.problem = std::generic_category().message(errno);
+    } else {
+        script = readScriptFrom(fd);
+        ::close(fd);
+    }
+    if (!script.problem.empty()) {
+        error = "cannot read script " + source + ": " + script.problem;
         return std::nullopt;
     }
-    text << file.rdbuf();
-    return text.str();
+    return std::move(script.bytes);
 }
 
 }  // namespace

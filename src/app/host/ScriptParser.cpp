@@ -1,8 +1,10 @@
 #include "app/host/ScriptParser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "app/host/ScriptValues.h"
@@ -72,14 +74,42 @@ struct Form {
     Check check;  // the arguments' values, once their count is right
 };
 
-std::string needNumber(const std::string& word, const char* what) {
-    return parseNumber(word) ? "" : std::string(what) + " must be a number, got '" + word + "'";
+// A number from `lowest` to `highest`.
+std::string needNumberIn(const std::string& word, const char* what, double lowest, double highest) {
+    const auto n = parseNumber(word);
+    if (!n) {
+        return std::string(what) + " must be a number, got '" + word + "'";
+    }
+    if (*n < lowest || *n > highest) {
+        return std::string(what) + " must be from " + formatNumber(lowest) + " to " +
+               formatNumber(highest) + ", got '" + word + "'";
+    }
+    return "";
 }
 
-std::string needCount(const std::string& word, const char* what) {
+std::string needNumber(const std::string& word, const char* what) {
+    return needNumberIn(word, what, -kLargestValue, kLargestValue);
+}
+
+std::string needSeconds(const std::string& word, const char* what) {
+    return needNumberIn(word, what, 0, kMostSeconds);
+}
+
+std::string needAxis(const std::string& word) {
+    return needNumberIn(word, "V", -1, 1);
+}
+
+// A whole number from 0 to `highest`.
+std::string needCount(const std::string& word, const char* what, long long highest) {
     const auto n = parseInteger(word);
-    return n && *n >= 0 ? ""
-                        : std::string(what) + " must be a whole number ≥ 0, got '" + word + "'";
+    if (!n || *n < 0) {
+        return std::string(what) + " must be a whole number ≥ 0, got '" + word + "'";
+    }
+    if (*n > highest) {
+        return std::string(what) + " must be at most " + std::to_string(highest) + ", got '" +
+               word + "'";
+    }
+    return "";
 }
 
 std::string needOneOf(const std::string& word, std::initializer_list<const char*> choices) {
@@ -94,7 +124,7 @@ std::string needOneOf(const std::string& word, std::initializer_list<const char*
 }
 
 std::string checkWaitMax(const Words& w) {
-    return w.size() > 2 ? needNumber(w[2], "MAX_SECONDS") : "";
+    return w.size() > 2 ? needSeconds(w[2], "MAX_SECONDS") : "";
 }
 
 std::string checkStore(const Words& w) {
@@ -124,8 +154,9 @@ std::string checkService(const Words& w) {
 const std::map<std::string, Form, std::less<>>& commandForms() {
     static const std::map<std::string, Form, std::less<>> forms{
         {"wait",
-         {1, 1, "wait SECONDS", [](const Words& w) { return needNumber(w[1], "SECONDS"); }}},
-        {"frames", {1, 1, "frames N", [](const Words& w) { return needCount(w[1], "N"); }}},
+         {1, 1, "wait SECONDS", [](const Words& w) { return needSeconds(w[1], "SECONDS"); }}},
+        {"frames",
+         {1, 1, "frames N", [](const Words& w) { return needCount(w[1], "N", kMostFrames); }}},
         {"until-scene", {1, 2, "until-scene NAME [MAX_SECONDS]", checkWaitMax}},
         {"wait-for", {1, 2, "wait-for NAME [MAX_SECONDS]", checkWaitMax}},
         {"store", {3, 3, "store KEY int|float|string VALUE", checkStore}},
@@ -134,7 +165,11 @@ const std::map<std::string, Form, std::less<>>& commandForms() {
           [](const Words& w) {
               return parseLocalDateTime(w[1]) ? "" : "'" + w[1] + "' is not a local date and time";
           }}},
-        {"seed", {1, 1, "seed N", [](const Words& w) { return needCount(w[1], "N"); }}},
+        {"seed",
+         {1, 1, "seed N",
+          [](const Words& w) {
+              return needCount(w[1], "N", std::numeric_limits<long long>::max());
+          }}},
         {"load", {1, 1, "load SCENE", nullptr}},
         {"press", {1, 1, "press NAME", nullptr}},
         {"down", {1, 1, "down NAME", nullptr}},
@@ -146,8 +181,8 @@ const std::map<std::string, Form, std::less<>>& commandForms() {
         {"twofinger",
          {1, 1, "twofinger MOUSE_X", [](const Words& w) { return needNumber(w[1], "MOUSE_X"); }}},
         {"tilt", {1, 1, "tilt X", [](const Words& w) { return needNumber(w[1], "X"); }}},
-        {"throttle", {1, 1, "throttle V", [](const Words& w) { return needNumber(w[1], "V"); }}},
-        {"steer", {1, 1, "steer V", [](const Words& w) { return needNumber(w[1], "V"); }}},
+        {"throttle", {1, 1, "throttle V", [](const Words& w) { return needAxis(w[1]); }}},
+        {"steer", {1, 1, "steer V", [](const Words& w) { return needAxis(w[1]); }}},
         {"touch", {1, 1, "touch NAME|tag:TAG", nullptr}},
         {"orientation",
          {1, 1, "orientation portrait|landscape|flat",
@@ -244,6 +279,12 @@ std::string checkScriptCommand(const Words& words) {
 }
 
 std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string& error) {
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const auto before = text.substr(0, nul);
+        error = "script:" + std::to_string(std::count(before.begin(), before.end(), '\n') + 1) +
+                ": a NUL byte; a script is text";
+        return std::nullopt;
+    }
     std::vector<ScriptCommand> commands;
     int number = 0;
     std::size_t start = 0;

@@ -1,5 +1,6 @@
 #include "app/host/ScriptValues.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -9,27 +10,40 @@
 
 namespace cs {
 
+namespace {
+
+// strtod and strtoll skip leading blanks and stop at a NUL byte; a word must be all number.
+bool mayBeNumber(const std::string& word) {
+    return !word.empty() && !std::isspace(static_cast<unsigned char>(word[0]));
+}
+
+bool readToEnd(const std::string& word, const char* end) {
+    return end == word.c_str() + word.size() && errno == 0;
+}
+
+}  // namespace
+
 std::optional<double> parseNumber(const std::string& word) {
-    if (word.empty()) {
+    if (!mayBeNumber(word)) {
         return std::nullopt;
     }
     char* end = nullptr;
     errno = 0;
     const double value = std::strtod(word.c_str(), &end);
-    if (*end != '\0' || errno != 0 || !std::isfinite(value)) {
+    if (!readToEnd(word, end) || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
 }
 
 std::optional<long long> parseInteger(const std::string& word) {
-    if (word.empty()) {
+    if (!mayBeNumber(word)) {
         return std::nullopt;
     }
     char* end = nullptr;
     errno = 0;
     const long long value = std::strtoll(word.c_str(), &end, 10);
-    if (*end != '\0' || errno != 0) {
+    if (!readToEnd(word, end)) {
         return std::nullopt;
     }
     return value;
