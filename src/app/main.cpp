@@ -4,6 +4,7 @@
 
 #include "app/host/CommandLine.h"
 #include "app/host/HeadlessHost.h"
+#include "engine/TextEscape.h"
 #ifdef CARSTUNTS_DESKTOP
 #include "app/desktop/window/DesktopHost.h"
 #endif
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     std::string error;
     const std::optional<cs::CommandLine> line = cs::parseCommandLine(args, error);
     if (!line) {
-        std::cerr << "carstunts: " << error << "\n" << cs::kUsage;
+        std::cerr << "carstunts: " << cs::escapeControls(error) << "\n" << cs::kUsage;
         return 2;
     }
     switch (line->action) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "engine/TextEscape.h"
+
 namespace cs {
 
 std::string_view transcriptKindName(TranscriptKind kind) {
@@ -53,7 +55,7 @@ std::string Transcript::format(const TranscriptEntry& entry) {
     std::string line = stamp;
     line += transcriptKindName(entry.kind);
     line += ' ';
-    line += entry.text;
+    line += escapeControls(entry.text);
     return line;
 }
 

@@ -41,6 +41,8 @@ class Transcript {
     void mark() { entries_.clear(); }
     bool containsSinceMark(TranscriptKind kind, std::string_view text) const;
 
+    // "TIME KIND TEXT", the text's control characters escaped (escapeControls): one entry is
+    // one line, whatever its text holds.
     static std::string format(const TranscriptEntry& entry);
 
   private:

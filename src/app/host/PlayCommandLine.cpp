@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/host/ScriptFile.h"
+#include "engine/TextEscape.h"
 #include "platform/GameConfig.h"
 
 namespace cs {
@@ -46,7 +47,7 @@ bool configUsable(const CommandLine& line, std::ostream& err) {
     }
     const std::string error = gameConfigError(*line.configFile);
     if (!error.empty()) {
-        err << "carstunts: " << error << std::endl;
+        err << "carstunts: " << escapeControls(error) << std::endl;
     }
     return error.empty();
 }

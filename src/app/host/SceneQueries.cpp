@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/TextEscape.h"
 #include "engine/Widgets.h"
 
 namespace cs {
@@ -36,7 +37,7 @@ void collect(GameObject& object, std::string_view nameOrPath, std::vector<GameOb
 std::string widgetNote(const GameObject& object) {
     std::string note;
     if (const auto* text = object.GetComponent<Text>()) {
-        note += " text=\"" + text->text + "\"";
+        note += " text=\"" + escapeControls(text->text) + "\"";
     }
     if (const auto* button = object.GetComponent<Button>()) {
         note += button->interactable ? " button" : " button(not interactable)";
@@ -52,9 +53,9 @@ std::string widgetNote(const GameObject& object) {
 }
 
 void dumpTree(const GameObject& object, int depth, std::ostream& out) {
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name();
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << escapeControls(object.name());
     if (object.tag() != "Untagged") {
-        out << " [" << object.tag() << "]";
+        out << " [" << escapeControls(object.tag()) << "]";
     }
     out << (object.activeSelf() ? "" : " (inactive)") << widgetNote(object) << "\n";
     for (const auto& child : object.children()) {

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "engine/TextEscape.h"
 #include "platform/RegularFile.h"
 
 namespace cs {
@@ -50,7 +51,7 @@ std::optional<std::vector<ScriptCommand>> loadScript(const std::string& source, 
         parsed = parseScript(*text, error);
     }
     if (!parsed) {
-        err << error << std::endl;
+        err << escapeControls(error) << std::endl;
     }
     return parsed;
 }

@@ -8,6 +8,7 @@
 #include "app/host/ScriptHost.h"
 #include "app/host/ScriptValues.h"
 #include "engine/Physics.h"
+#include "engine/TextEscape.h"
 #include "engine/Widgets.h"
 #include "race/Cameras.h"
 
@@ -46,7 +47,7 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
         session_.engine().transcript().record(TranscriptKind::Script, joinedFrom(command.words, 0));
         if (Failure failure = execute(command.words)) {
             out_.flush();
-            err_ << "script:" << command.line << ": " << *failure << std::endl;
+            err_ << "script:" << command.line << ": " << escapeControls(*failure) << std::endl;
             return 1;
         }
     }
