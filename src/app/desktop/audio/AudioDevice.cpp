@@ -1,5 +1,7 @@
 #include "app/desktop/audio/AudioDevice.h"
 
+#include "app/desktop/audio/AlsaQuiet.h"
+
 namespace cs {
 
 namespace {
@@ -8,6 +10,7 @@ constexpr Uint16 kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 }  // namespace
 
 AudioDevice::AudioDevice(AudioMixer& mixer, const Log& log) : mixer_(mixer) {
+    silenceAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log(std::string("audio: no sound output (") + SDL_GetError() + "); playing silently");
         return;
