@@ -188,6 +188,14 @@ Inspection inspect(sqlite3* db) {
     if (text != "ok") {
         return failed(Inspection::Verdict::Damaged, "integrity check: " + text);
     }
+    // The game writes its keys as UTF-8 text; a header naming another encoding would have SQLite
+    // convert every key it writes, and read the stored ones back as other keys.
+    if ((code = queryOne(db, "PRAGMA encoding", &text)) != SQLITE_OK) {
+        return sqliteFailure(db, code);
+    }
+    if (text != "UTF-8") {
+        return failed(Inspection::Verdict::Damaged, "its text encoding is " + text + ", not UTF-8");
+    }
     if ((code = queryOne(db, "SELECT count(*) FROM sqlite_schema", &text)) != SQLITE_OK) {
         return sqliteFailure(db, code);
     }
