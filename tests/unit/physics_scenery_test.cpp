@@ -1,0 +1,124 @@
+// Static colliders are looked at only when a transform they hang from moves: moving one, its
+// parent or a new parent after it changed hands must still move it in the physics world.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+
+namespace cs {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TriggerLog : public Behaviour<TriggerLog> {
+  public:
+    TriggerLog(GameObject& owner, Lines& lines) : Behaviour(owner), lines_(&lines) {}
+    void OnTriggerEnter(Collider& other) override {
+        lines_->push_back("enter " + other.gameObject().name());
+    }
+    void OnTriggerExit(Collider& other) override {
+        lines_->push_back("exit " + other.gameObject().name());
+    }
+
+  private:
+    Lines* lines_;
+};
+
+// A kinematic car standing at x = 10 and a trigger gate at the origin, under a stand; another
+// stand beside it.
+class PhysicsSceneryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine_.scenes().registerScene("Main", [this](Scene& scene) {
+            stand_ = &scene.createObject("Stand");
+            gate_ = &stand_->createChild("Gate");
+            gate_->AddComponent<BoxCollider>().isTrigger = true;
+            gate_->AddComponent<TriggerLog>(gateLines_);
+            other_ = &scene.createObject("OtherStand");
+            GameObject& car = scene.createObject("Car");
+            car.transform().setPosition({10, 0, 0});
+            Rigidbody& body = car.AddComponent<Rigidbody>();
+            body.setKinematic(true);
+            body.useGravity = false;
+            car.AddComponent<BoxCollider>();
+        });
+        engine_.scenes().LoadScene("Main");
+        run(5);
+    }
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine_.step();
+        }
+    }
+
+    Engine engine_;
+    GameObject* stand_ = nullptr;
+    GameObject* gate_ = nullptr;
+    GameObject* other_ = nullptr;
+    Lines gateLines_;
+};
+
+TEST_F(PhysicsSceneryTest, AGateMovedOntoTheCarMeetsIt) {
+    ASSERT_EQ(gateLines_, Lines{});
+    gate_->transform().setPosition({10, 0, 0});
+    run(3);
+    EXPECT_EQ(gateLines_, Lines{"enter Car"});
+    gate_->transform().setPosition({0, 0, 0});
+    run(3);
+    EXPECT_EQ(gateLines_, (Lines{"enter Car", "exit Car"}));
+}
+
+TEST_F(PhysicsSceneryTest, AGateMovedOftenWhilePausedIsMetWhereItWasLeft) {
+    engine_.time().setTimeScale(0.0f);
+    for (int i = 0; i <= 10; ++i) {
+        gate_->transform().setPosition({static_cast<float>(i), 0, 0});
+        run(1);
+    }
+    engine_.time().setTimeScale(1.0f);
+    run(3);
+    EXPECT_EQ(gateLines_, Lines{"enter Car"});
+}
+
+TEST_F(PhysicsSceneryTest, AGateFollowsItsParent) {
+    stand_->transform().setPosition({10, 0, 0});
+    run(3);
+    EXPECT_EQ(gateLines_, Lines{"enter Car"});
+}
+
+TEST_F(PhysicsSceneryTest, AGateFollowsTheParentItWasGivenAfterwards) {
+    gate_->setParent(other_);
+    run(3);
+    other_->transform().setPosition({10, 0, 0});
+    run(3);
+    EXPECT_EQ(gateLines_, Lines{"enter Car"});
+}
+
+TEST(PhysicsSceneryFloorTest, ABoxLandsOnAFloorMovedUnderIt) {
+    Engine engine;
+    GameObject* floor = nullptr;
+    GameObject* box = nullptr;
+    engine.scenes().registerScene("Main", [&](Scene& scene) {
+        floor = &scene.createObject("Floor");
+        floor->transform().setPosition({0, -50, 0});
+        floor->AddComponent<BoxCollider>().size = {10, 1, 10};
+        box = &scene.createObject("Box");
+        box->transform().setPosition({30, 3, 0});
+        box->AddComponent<Rigidbody>().mass = 10;
+        box->AddComponent<BoxCollider>();
+    });
+    engine.scenes().LoadScene("Main");
+    engine.step();
+    engine.step();
+    floor->transform().setPosition({30, -0.5f, 0});
+    for (int i = 0; i < 180; ++i) {
+        engine.step();
+    }
+    EXPECT_NEAR(box->transform().position().y, 0.5f, 0.1f);
+}
+
+}  // namespace
+}  // namespace cs
