@@ -26,6 +26,9 @@ struct PhysicsWorld::Impl {
     PhysicsScenery scenery{world};
     TriggerContacts triggers;
 
+    // Only the moving bodies' bounds change by themselves: PhysicsScenery updates the bounds of
+    // the scenery it moves, and Bullet leaves the others alone.
+    Impl() { world.setForceUpdateAllAabbs(false); }
     ~Impl() { clearWorld(); }
     void clearWorld();
     void rebuild(Vec3 worldGravity);

@@ -25,7 +25,7 @@ std::unique_ptr<PhysicsBody> makeSceneryBody(Collider& collider) {
     body->lastWorldVersion = body->object->transform().worldVersion();
     body->bullet->setWorldTransform(body->lastPose);
     body->bullet->setUserPointer(body.get());
-    body->bullet->setActivationState(DISABLE_DEACTIVATION);
+    body->bullet->setActivationState(ISLAND_SLEEPING);  // its bounds stay as they are
     body->group = kGroupStatic;
     if (body->trigger) {
         body->bullet->setCollisionFlags(body->bullet->getCollisionFlags() |

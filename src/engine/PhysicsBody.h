@@ -35,7 +35,7 @@ struct PhysicsBody {
     std::uint64_t lastWorldVersion = 0;  // scenery: of the pose in lastPose
 };
 
-// A static collider or trigger at its object's pose.
+// A static collider or trigger at its object's pose, asleep: Bullet leaves its bounds alone.
 std::unique_ptr<PhysicsBody> makeSceneryBody(Collider& collider);
 // A rigidbody made of the solid colliders on its object; nullptr when there are none.
 std::unique_ptr<PhysicsBody> makeMovingBody(Rigidbody& rigidbody);
