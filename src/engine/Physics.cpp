@@ -12,6 +12,14 @@
 
 namespace cs {
 
+namespace {
+// A solid collider on an object whose rigidbody is live is part of that body's shape.
+bool partOfBody(const Collider& collider) {
+    const Rigidbody* owner = collider.attachedRigidbody();
+    return owner != nullptr && owner->isActiveAndEnabled() && !collider.isTrigger;
+}
+}  // namespace
+
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -24,6 +32,9 @@ struct PhysicsWorld::Impl {
     std::vector<PhysicsAttachment*> attachments;
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // the moving ones
     PhysicsScenery scenery{world};
+    // Scenery colliders enabled and disabled since the last step.
+    std::vector<Ref<Collider>> sceneryComing;
+    std::vector<const Collider*> sceneryLeaving;
     TriggerContacts triggers;
 
     // Only the moving bodies' bounds change by themselves: PhysicsScenery updates the bounds of
@@ -32,6 +43,7 @@ struct PhysicsWorld::Impl {
     ~Impl() { clearWorld(); }
     void clearWorld();
     void rebuild(Vec3 worldGravity);
+    void applySceneryChanges();
     void addBody(Rigidbody& rigidbody);
     void syncIn();
     void syncOut();
@@ -43,6 +55,8 @@ void PhysicsWorld::Impl::clearWorld() {
     }
     bodies.clear();
     scenery.clear();
+    sceneryComing.clear();
+    sceneryLeaving.clear();
 }
 
 void PhysicsWorld::Impl::addBody(Rigidbody& rigidbody) {
@@ -69,12 +83,27 @@ void PhysicsWorld::Impl::rebuild(Vec3 worldGravity) {
         }
     }
     for (const auto& collider : colliders) {
-        Rigidbody* owner = collider->attachedRigidbody();
-        bool partOfBody = owner != nullptr && owner->isActiveAndEnabled() && !collider->isTrigger;
-        if (!partOfBody && collider->isActiveAndEnabled()) {
+        if (!partOfBody(*collider) && collider->isActiveAndEnabled()) {
             scenery.add(*collider);
         }
     }
+}
+
+// Only the colliders that came or went: the rest of the world, and the bodies' state in it,
+// stays as it is.
+void PhysicsWorld::Impl::applySceneryChanges() {
+    if (!sceneryLeaving.empty()) {
+        scenery.remove(sceneryLeaving);
+        sceneryLeaving.clear();
+    }
+    for (const Ref<Collider>& coming : sceneryComing) {
+        Collider* collider = coming.get();
+        if (collider != nullptr && collider->isActiveAndEnabled() && !partOfBody(*collider) &&
+            !scenery.contains(*collider)) {
+            scenery.add(*collider);
+        }
+    }
+    sceneryComing.clear();
 }
 
 void PhysicsWorld::Impl::syncIn() {
@@ -149,6 +178,8 @@ void PhysicsWorld::simulate() {
         for (PhysicsAttachment* attachment : impl_->attachments) {
             attachment->attachToBodies(*this);
         }
+    } else {
+        impl_->applySceneryChanges();
     }
     impl_->syncIn();
     impl_->world.stepSimulation(static_cast<btScalar>(kFixedStep), 0);
@@ -163,11 +194,19 @@ void PhysicsWorld::sceneryMoved(const GameObject& object, bool subtree) {
 
 void PhysicsWorld::track(Collider& collider) {
     impl_->colliders.emplace_back(&collider);
-    markDirty();
+    if (partOfBody(collider)) {
+        markDirty();
+    } else {
+        impl_->sceneryComing.emplace_back(&collider);
+    }
 }
 void PhysicsWorld::untrack(Collider& collider) {
     std::erase_if(impl_->colliders, [&](const Ref<Collider>& c) { return c.get() == &collider; });
-    markDirty();
+    if (partOfBody(collider)) {
+        markDirty();
+    } else {
+        impl_->sceneryLeaving.push_back(&collider);
+    }
 }
 void PhysicsWorld::track(Rigidbody& body) {
     impl_->rigidbodies.emplace_back(&body);

@@ -47,6 +47,26 @@ void PhysicsScenery::add(Collider& collider) {
     bodies_.push_back(std::move(body));
 }
 
+void PhysicsScenery::remove(const std::vector<const Collider*>& leaving) {
+    const auto goes = [&leaving](const PhysicsBody& body) {
+        const Collider* collider = body.collider.get();
+        return collider == nullptr ||
+               std::find(leaving.begin(), leaving.end(), collider) != leaving.end();
+    };
+    std::erase_if(byObject_, [&goes](const Entry& entry) { return goes(*entry.second); });
+    for (const auto& body : bodies_) {
+        if (goes(*body)) {
+            world_.removeCollisionObject(body->bullet.get());
+        }
+    }
+    std::erase_if(bodies_, [&goes](const auto& body) { return goes(*body); });
+}
+
+bool PhysicsScenery::contains(const Collider& collider) const {
+    return std::any_of(bodies_.begin(), bodies_.end(),
+                       [&collider](const auto& body) { return body->collider.get() == &collider; });
+}
+
 void PhysicsScenery::clear() {
     for (const auto& body : bodies_) {
         world_.removeCollisionObject(body->bullet.get());

@@ -24,6 +24,9 @@ class PhysicsScenery {
     PhysicsScenery& operator=(const PhysicsScenery&) = delete;
 
     void add(Collider& collider);
+    // Takes out the scenery of `leaving` and of colliders that are gone, in the order added.
+    void remove(const std::vector<const Collider*>& leaving);
+    bool contains(const Collider& collider) const;
     // Takes every one out of the Bullet world, in the order they were added.
     void clear();
     // The colliders on `object` moved or, with `subtree`, something they hang from did.

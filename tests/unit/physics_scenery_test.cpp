@@ -1,9 +1,12 @@
 // Static colliders are looked at only when a transform they hang from moves: moving one, its
-// parent or a new parent after it changed hands must still move it in the physics world.
+// parent or a new parent after it changed hands must still move it in the physics world. One
+// that comes or goes is added or taken out alone, without a rebuild of the world.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/Engine.h"
 #include "engine/Physics.h"
@@ -28,6 +31,14 @@ class TriggerLog : public Behaviour<TriggerLog> {
     Lines* lines_;
 };
 
+// Counts the rebuilds of the world it is told of.
+class RebuildCounter final : public PhysicsAttachment {
+  public:
+    void detachFromBodies(PhysicsWorld& /*world*/) override {}
+    void attachToBodies(PhysicsWorld& /*world*/) override { ++rebuilds; }
+    int rebuilds = 0;
+};
+
 // A kinematic car standing at x = 10 and a trigger gate at the origin, under a stand; another
 // stand beside it.
 class PhysicsSceneryTest : public ::testing::Test {
@@ -39,12 +50,12 @@ class PhysicsSceneryTest : public ::testing::Test {
             gate_->AddComponent<BoxCollider>().isTrigger = true;
             gate_->AddComponent<TriggerLog>(gateLines_);
             other_ = &scene.createObject("OtherStand");
-            GameObject& car = scene.createObject("Car");
-            car.transform().setPosition({10, 0, 0});
-            Rigidbody& body = car.AddComponent<Rigidbody>();
+            car_ = &scene.createObject("Car");
+            car_->transform().setPosition({10, 0, 0});
+            Rigidbody& body = car_->AddComponent<Rigidbody>();
             body.setKinematic(true);
             body.useGravity = false;
-            car.AddComponent<BoxCollider>();
+            car_->AddComponent<BoxCollider>();
         });
         engine_.scenes().LoadScene("Main");
         run(5);
@@ -59,6 +70,7 @@ class PhysicsSceneryTest : public ::testing::Test {
     GameObject* stand_ = nullptr;
     GameObject* gate_ = nullptr;
     GameObject* other_ = nullptr;
+    GameObject* car_ = nullptr;
     Lines gateLines_;
 };
 
@@ -95,6 +107,51 @@ TEST_F(PhysicsSceneryTest, AGateFollowsTheParentItWasGivenAfterwards) {
     other_->transform().setPosition({10, 0, 0});
     run(3);
     EXPECT_EQ(gateLines_, Lines{"enter Car"});
+}
+
+TEST_F(PhysicsSceneryTest, AGateSwitchedOffIsLeftAndSwitchedOnIsMetAgain) {
+    gate_->transform().setPosition({10, 0, 0});
+    run(3);
+    gate_->SetActive(false);
+    run(3);
+    gate_->SetActive(true);
+    run(3);
+    EXPECT_EQ(gateLines_, (Lines{"enter Car", "enter Car"}));
+}
+
+TEST_F(PhysicsSceneryTest, AGateSwitchedOffAndOnTwiceInAFrameIsThereOnce) {
+    const int objects = engine_.physics().bulletWorld().getNumCollisionObjects();
+    for (int i = 0; i < 2; ++i) {
+        gate_->SetActive(false);
+        gate_->SetActive(true);
+    }
+    run(1);
+    EXPECT_EQ(engine_.physics().bulletWorld().getNumCollisionObjects(), objects);
+}
+
+TEST_F(PhysicsSceneryTest, AGateGoneIsNotMet) {
+    engine_.Destroy(*gate_);
+    run(3);
+    car_->transform().setPosition({0, 0, 0});
+    run(3);
+    EXPECT_EQ(gateLines_, Lines{});
+}
+
+TEST_F(PhysicsSceneryTest, OnlyABodyThatComesOrGoesRebuildsTheWorld) {
+    RebuildCounter counter;
+    engine_.physics().addAttachment(counter);
+    run(1);
+    ASSERT_EQ(counter.rebuilds, 1);
+    gate_->SetActive(false);
+    run(3);
+    gate_->SetActive(true);
+    stand_->createChild("Post").AddComponent<BoxCollider>();
+    run(3);
+    EXPECT_EQ(counter.rebuilds, 1) << "scenery is added and taken out alone";
+    car_->SetActive(false);
+    run(1);
+    EXPECT_EQ(counter.rebuilds, 2);
+    engine_.physics().removeAttachment(counter);
 }
 
 TEST(PhysicsSceneryFloorTest, ABoxLandsOnAFloorMovedUnderIt) {
