@@ -157,10 +157,10 @@ void Engine::Destroy(Component& component) {
 
 void Engine::destroyPendingObjects() {
     // Destroying may queue more (OnDestroy destroying others): run until none is left.
+    // The two lists trade places and keep their memory: a destroy takes none from the heap.
     while (!destroyQueue_.empty()) {
-        std::vector<Ref<Object>> queue;
-        queue.swap(destroyQueue_);
-        for (const Ref<Object>& ref : queue) {
+        destroying_.swap(destroyQueue_);
+        for (const Ref<Object>& ref : destroying_) {
             Object* object = ref.get();
             if (object == nullptr) {
                 continue;
@@ -177,6 +177,7 @@ void Engine::destroyPendingObjects() {
                 std::erase_if(list, [&](const auto& c) { return c.get() == component; });
             }
         }
+        destroying_.clear();
     }
 }
 

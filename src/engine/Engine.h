@@ -137,6 +137,7 @@ class Engine {
     std::vector<Component*> startQueue_;
     std::vector<Component*> starting_;
     std::vector<Ref<Object>> destroyQueue_;
+    std::vector<Ref<Object>> destroying_;  // the queue being destroyed
     int deferLifecycle_ = 0;
     std::uint64_t transformVersions_ = 0;
 

@@ -45,6 +45,11 @@ void PhysicsScenery::add(Collider& collider) {
     byObject_.emplace_back(body->object, body.get());
     indexed_ = false;
     bodies_.push_back(std::move(body));
+    // Room for a move of every one, so steps never take memory for the moves they follow.
+    if (movedObjects_.capacity() < bodies_.size()) {
+        movedObjects_.reserve(2 * bodies_.size());
+        moving_.reserve(2 * bodies_.size());
+    }
 }
 
 void PhysicsScenery::remove(const std::vector<const Collider*>& leaving) {
@@ -111,6 +116,10 @@ void PhysicsScenery::collectMoved() {
         std::sort(byObject_.begin(), byObject_.end(), ByObject{});
         indexed_ = true;
     }
+    // Once each: then the bodies found are at most all of them.
+    std::sort(movedObjects_.begin(), movedObjects_.end(), std::less<const GameObject*>{});
+    movedObjects_.erase(std::unique(movedObjects_.begin(), movedObjects_.end()),
+                        movedObjects_.end());
     moving_.clear();
     for (const GameObject* object : movedObjects_) {
         const auto [first, last] =
@@ -121,7 +130,6 @@ void PhysicsScenery::collectMoved() {
     }
     std::sort(moving_.begin(), moving_.end(),
               [](const PhysicsBody* a, const PhysicsBody* b) { return a->order < b->order; });
-    moving_.erase(std::unique(moving_.begin(), moving_.end()), moving_.end());
 }
 
 void PhysicsScenery::follow(PhysicsBody& body) {
