@@ -48,6 +48,9 @@ void Engine::unregisterComponent(Component& component) {
 }
 
 void Engine::noteLive(Component& component) {
+    if (!component.hasFrameCallbacks()) {
+        return;
+    }
     component.liveSlot_ = live_.size();
     live_.push_back(&component);
 }

@@ -132,7 +132,8 @@ class Engine {
 
     std::vector<Component*> components_;  // creation order; null where one was removed
     std::size_t freeComponentSlots_ = 0;
-    std::vector<Component*> live_;  // order of enabling; null where one left
+    // Enabled components with a frame callback, in order of enabling; null where one left.
+    std::vector<Component*> live_;
     std::size_t freeLiveSlots_ = 0;
     std::vector<Component*> startQueue_;
     std::vector<Component*> starting_;

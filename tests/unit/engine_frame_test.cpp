@@ -170,6 +170,43 @@ struct Counter {
     int value = 0;
 };
 
+// Counts its frame callbacks; a component made from it has them without declaring them.
+class CountingBase : public Component {
+  public:
+    using Component::Component;
+    void FixedUpdate() override { ++fixedUpdates; }
+    void LateUpdate() override { ++lateUpdates; }
+    int fixedUpdates = 0;
+    int lateUpdates = 0;
+};
+
+class Counted : public Behaviour<Counted, CountingBase> {
+  public:
+    using Behaviour::Behaviour;
+};
+
+class CountedUpdates : public Behaviour<CountedUpdates> {
+  public:
+    using Behaviour::Behaviour;
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(EngineFrameTest, FrameCallbacksReachComponentsThatHaveThemFromTheirBase) {
+    Counted* counted = nullptr;
+    CountedUpdates* updates = nullptr;
+    load([&](Scene& scene) {
+        GameObject& object = scene.createObject("Counted");
+        object.AddComponent<BoxCollider>().isTrigger = true;
+        counted = &object.AddComponent<Counted>();
+        updates = &object.AddComponent<CountedUpdates>();
+    });
+    run(3);
+    EXPECT_EQ(counted->fixedUpdates, 3);
+    EXPECT_EQ(counted->lateUpdates, 3);
+    EXPECT_EQ(updates->updates, 3);
+}
+
 TEST(TwoEnginesTest, ShareNothing) {
     Engine first;
     Engine second;
