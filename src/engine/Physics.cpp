@@ -36,6 +36,7 @@ struct PhysicsWorld::Impl {
     std::vector<Ref<Collider>> sceneryComing;
     std::vector<const Collider*> sceneryLeaving;
     TriggerContacts triggers;
+    int stepsSinceRebuild = 0;
 
     // Only the moving bodies' bounds change by themselves: PhysicsScenery updates the bounds of
     // the scenery it moves, and Bullet leaves the others alone.
@@ -47,6 +48,7 @@ struct PhysicsWorld::Impl {
     void addBody(Rigidbody& rigidbody);
     void syncIn();
     void syncOut();
+    void balanceScenery();
 };
 
 void PhysicsWorld::Impl::clearWorld() {
@@ -104,6 +106,16 @@ void PhysicsWorld::Impl::applySceneryChanges() {
         }
     }
     sceneryComing.clear();
+}
+
+// Bullet moves scenery into its tree of objects that stand still two steps after it was added,
+// one leaf at a time, into a tree left lopsided. Built again from the top once all of it is in,
+// the tree answers the wheels' rays, every step, in fewer visits.
+void PhysicsWorld::Impl::balanceScenery() {
+    constexpr int kStepsToSettle = 2;
+    if (stepsSinceRebuild < kStepsToSettle && ++stepsSinceRebuild == kStepsToSettle) {
+        broadphase.m_sets[1].optimizeTopDown();
+    }
 }
 
 void PhysicsWorld::Impl::syncIn() {
@@ -175,6 +187,7 @@ void PhysicsWorld::simulate() {
             attachment->detachFromBodies(*this);
         }
         impl_->rebuild(gravity);
+        impl_->stepsSinceRebuild = 0;
         for (PhysicsAttachment* attachment : impl_->attachments) {
             attachment->attachToBodies(*this);
         }
@@ -183,6 +196,7 @@ void PhysicsWorld::simulate() {
     }
     impl_->syncIn();
     impl_->world.stepSimulation(static_cast<btScalar>(kFixedStep), 0);
+    impl_->balanceScenery();
     ++steps_;
     impl_->syncOut();
     impl_->triggers.update(impl_->dispatcher);
