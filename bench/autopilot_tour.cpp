@@ -12,9 +12,8 @@
 
 #include "app/host/AutopilotTour.h"
 #include "app/host/GameSession.h"
-#include "app/host/ScriptParser.h"
-#include "app/host/ScriptRunner.h"
 #include "engine/Physics.h"
+#include "support/Sessions.h"
 
 namespace {
 
@@ -24,15 +23,11 @@ void BM_AutopilotTour(benchmark::State& state) {
     double gameSeconds = 0;
     int failures = 0;
     for (auto _ : state) {
-        cs::SessionOptions options;
-        options.memorySave = true;
-        cs::GameSession session(std::move(options));
-        session.boot();
-        session.frame();
+        const auto session = cs::bench::bootedSession();
         std::ostringstream table;
         std::ostringstream problems;
-        failures += cs::runAutopilotTour(session, table, problems) == 0 ? 0 : 1;
-        gameSeconds += session.engine().time().realtimeSinceStartup();
+        failures += cs::runAutopilotTour(*session, table, problems) == 0 ? 0 : 1;
+        gameSeconds += session->engine().time().realtimeSinceStartup();
     }
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["x_realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
@@ -40,20 +35,13 @@ void BM_AutopilotTour(benchmark::State& state) {
 }
 BENCHMARK(BM_AutopilotTour)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-bool runScript(cs::GameSession& session, const std::string& text) {
-    std::string error;
-    const auto commands = cs::parseScript(text, error);
-    std::ostringstream quiet;
-    cs::ScriptRunner runner(session, quiet, quiet);
-    return commands && runner.run(*commands) == 0;
-}
-
 // Opens the level with the autopilot at the wheel and lets the race's intro pass.
 bool startRace(cs::GameSession& session, bool impossible, int level) {
     const char* scene = impossible ? "ImpossibleStunts" : "LevelsScene";
     const char* key = impossible ? "SelectedLevel1" : "SelectedLevel";
-    return runScript(session, std::string("store ") + key + " int " + std::to_string(level - 1) +
-                                  "\nload " + scene + "\nautopilot on\nwait 4\n");
+    return cs::bench::runQuietly(session, std::string("store ") + key + " int " +
+                                              std::to_string(level - 1) + "\nload " + scene +
+                                              "\nautopilot on\nwait 4\n");
 }
 
 // Wall time of 15 s of racing on one level, per second of the race.
@@ -63,22 +51,18 @@ void BM_RaceSecond(benchmark::State& state, bool impossible) {
     std::chrono::steady_clock::duration racing{};
     for (auto _ : state) {
         state.PauseTiming();
-        cs::SessionOptions options;
-        options.memorySave = true;
-        cs::GameSession session(std::move(options));
-        session.boot();
-        session.frame();
+        const auto session = cs::bench::bootedSession();
         std::ostringstream problems;
-        if (!cs::playFirstRun(session, problems) || !startRace(session, impossible, level)) {
+        if (!cs::playFirstRun(*session, problems) || !startRace(*session, impossible, level)) {
             state.SkipWithError("the race did not start");
             break;
         }
         objects = static_cast<std::size_t>(
-            session.engine().physics().bulletWorld().getNumCollisionObjects());
+            session->engine().physics().bulletWorld().getNumCollisionObjects());
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         for (int frame = 0; frame < kRaceFrames; ++frame) {
-            session.frame();
+            session->frame();
         }
         racing += std::chrono::steady_clock::now() - start;
     }

@@ -5,14 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <sstream>
 #include <string>
 
 #include "app/host/GameSession.h"
-#include "app/host/ScriptParser.h"
-#include "app/host/ScriptRunner.h"
 #include "race/GamePlayController.h"
 #include "support/AllocationCounter.h"
+#include "support/Sessions.h"
 
 namespace {
 
@@ -31,14 +29,6 @@ constexpr double kRaceSeconds = 60.0;
 constexpr int kStillFrames = 30;
 constexpr int kMaxFrames = 60 * 60 * 10;
 
-bool runScript(cs::GameSession& session, const char* text) {
-    std::string error;
-    const auto commands = cs::parseScript(text, error);
-    std::ostringstream quiet;
-    cs::ScriptRunner runner(session, quiet, quiet);
-    return commands && runner.run(*commands) == 0;
-}
-
 float raceClock(cs::GameSession& session) {
     const cs::GamePlayController* race = cs::GamePlayController::instance(session.engine());
     return race != nullptr ? race->timer : 0.0f;
@@ -54,7 +44,7 @@ struct Racing {
 // Runs frames until the race clock has run for kRaceSeconds, opening the level again after each
 // finish; what happens while the clock stands is not counted.
 bool race(cs::GameSession& session, Racing& racing) {
-    if (!runScript(session, kStartRace)) {
+    if (!cs::bench::runQuietly(session, kStartRace)) {
         return false;
     }
     bool clockRan = false;
@@ -74,7 +64,7 @@ bool race(cs::GameSession& session, Racing& racing) {
             clockRan = true;
             still = 0;
         } else if (clockRan && ++still >= kStillFrames) {
-            if (!runScript(session, kStartRace)) {
+            if (!cs::bench::runQuietly(session, kStartRace)) {
                 return false;
             }
             clockRan = false;
@@ -87,13 +77,9 @@ bool race(cs::GameSession& session, Racing& racing) {
 void BM_SixtySecondRace(benchmark::State& state) {
     Racing total;
     for (auto _ : state) {
-        cs::SessionOptions options;
-        options.memorySave = true;
-        cs::GameSession session(std::move(options));
-        session.boot();
-        session.frame();
+        const auto session = cs::bench::bootedSession();
         Racing racing;
-        if (!runScript(session, kTunedCar) || !race(session, racing)) {
+        if (!cs::bench::runQuietly(*session, kTunedCar) || !race(*session, racing)) {
             state.SkipWithError("the race did not run for 60 s");
             break;
         }

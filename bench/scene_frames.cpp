@@ -6,13 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
 #include <string>
 
 #include "app/host/GameSession.h"
-#include "app/host/ScriptParser.h"
-#include "app/host/ScriptRunner.h"
 #include "support/AllocationCounter.h"
+#include "support/Sessions.h"
 
 namespace {
 
@@ -32,19 +30,9 @@ struct SceneCase {
     const char* settle = "4";  // seconds from each opening to the first frame counted
 };
 
-bool runScript(cs::GameSession& session, const std::string& text) {
-    std::string error;
-    const auto commands = cs::parseScript(text, error);
-    if (!commands) {
-        return false;
-    }
-    std::ostringstream quiet;
-    cs::ScriptRunner runner(session, quiet, quiet);
-    return runner.run(*commands) == 0;
-}
-
 bool openScene(cs::GameSession& session, const SceneCase& c) {
-    const bool ok = runScript(session, std::string("load ") + c.scene + "\nwait " + c.settle +
+    const bool ok =
+        cs::bench::runQuietly(session, std::string("load ") + c.scene + "\nwait " + c.settle +
                                            "\n" + (c.autopilot ? "autopilot on\n" : ""));
     if (c.pausePhysics) {
         session.engine().time().setTimeScale(0);
@@ -53,15 +41,12 @@ bool openScene(cs::GameSession& session, const SceneCase& c) {
 }
 
 void BM_SceneFrame(benchmark::State& state, SceneCase c) {
-    cs::SessionOptions options;
-    options.memorySave = true;
-    cs::GameSession session(std::move(options));
-    session.boot();
-    session.frame();
+    const auto booted = cs::bench::bootedSession();
+    cs::GameSession& session = *booted;
     // Opened once before, so what a scene makes the first time it shows is made; then each
     // opening settles (races count in, menus fade in) before frames are counted.
-    if (!runScript(session, kProgress) ||
-        !runScript(session, std::string("load ") + c.scene + "\nwait 4\n") ||
+    if (!cs::bench::runQuietly(session, kProgress) ||
+        !cs::bench::runQuietly(session, std::string("load ") + c.scene + "\nwait 4\n") ||
         !openScene(session, c)) {
         state.SkipWithError("the scene did not open");
         return;

@@ -9,6 +9,7 @@
 #include "engine/Rendering.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "support/TriggerLog.h"
 
 namespace cs {
 namespace {
@@ -70,19 +71,7 @@ class Recorder : public Behaviour<Recorder> {
     bool posted_ = false;
 };
 
-class TriggerLog : public Behaviour<TriggerLog> {
-  public:
-    TriggerLog(GameObject& owner, Lines& lines) : Behaviour(owner), lines_(&lines) {}
-    void OnTriggerEnter(Collider& other) override {
-        lines_->push_back("enter " + other.gameObject().name());
-    }
-    void OnTriggerExit(Collider& other) override {
-        lines_->push_back("exit " + other.gameObject().name());
-    }
-
-  private:
-    Lines* lines_;
-};
+using test::TriggerLog;
 
 class EngineFrameTest : public ::testing::Test {
   protected:

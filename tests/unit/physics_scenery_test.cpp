@@ -11,25 +11,14 @@
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "support/TriggerLog.h"
 
 namespace cs {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class TriggerLog : public Behaviour<TriggerLog> {
-  public:
-    TriggerLog(GameObject& owner, Lines& lines) : Behaviour(owner), lines_(&lines) {}
-    void OnTriggerEnter(Collider& other) override {
-        lines_->push_back("enter " + other.gameObject().name());
-    }
-    void OnTriggerExit(Collider& other) override {
-        lines_->push_back("exit " + other.gameObject().name());
-    }
-
-  private:
-    Lines* lines_;
-};
+using test::TriggerLog;
 
 // Counts the rebuilds of the world it is told of.
 class RebuildCounter final : public PhysicsAttachment {
