@@ -1,15 +1,14 @@
 // The cost of one race second on levels short and long, headless: the first 15 s of racing on
-// each, driven by the autopilot after the first run's tutorial, which should cost the same
-// whatever the level's length (colliders: the level's objects in the physics world).
+// each in the stock car, driven by the autopilot with the tutorial done (it slows the first
+// race down), which should cost the same whatever the level's length (colliders: the level's
+// objects in the physics world).
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
 
 #include <chrono>
-#include <sstream>
 #include <string>
 
-#include "app/host/AutopilotTour.h"
 #include "app/host/GameSession.h"
 #include "engine/Physics.h"
 #include "support/Sessions.h"
@@ -22,9 +21,9 @@ constexpr int kRaceFrames = 15 * 60;
 bool startRace(cs::GameSession& session, bool impossible, int level) {
     const char* scene = impossible ? "ImpossibleStunts" : "LevelsScene";
     const char* key = impossible ? "SelectedLevel1" : "SelectedLevel";
-    return cs::bench::runQuietly(session, std::string("store ") + key + " int " +
-                                              std::to_string(level - 1) + "\nload " + scene +
-                                              "\nautopilot on\nwait 4\n");
+    return cs::bench::runQuietly(session, std::string("store TutStates int 16\nstore ") + key +
+                                              " int " + std::to_string(level - 1) + "\nload " +
+                                              scene + "\nautopilot on\nwait 4\n");
 }
 
 // Wall time of 15 s of racing on one level, per second of the race.
@@ -35,8 +34,7 @@ void BM_RaceSecond(benchmark::State& state, bool impossible) {
     for (auto _ : state) {
         state.PauseTiming();
         const auto session = cs::bench::bootedSession();
-        std::ostringstream problems;
-        if (!cs::playFirstRun(*session, problems) || !startRace(*session, impossible, level)) {
+        if (!startRace(*session, impossible, level)) {
             state.SkipWithError("the race did not start");
             break;
         }
