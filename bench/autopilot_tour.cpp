@@ -6,6 +6,7 @@
 
 #include "app/host/AutopilotTour.h"
 #include "app/host/GameSession.h"
+#include "support/Sessions.h"
 
 namespace {
 
@@ -13,15 +14,11 @@ void BM_AutopilotTour(benchmark::State& state) {
     double gameSeconds = 0;
     int failures = 0;
     for (auto _ : state) {
-        cs::SessionOptions options;
-        options.memorySave = true;
-        cs::GameSession session(std::move(options));
-        session.boot();
-        session.frame();
+        const auto session = cs::bench::bootedSession();
         std::ostringstream table;
         std::ostringstream problems;
-        failures += cs::runAutopilotTour(session, table, problems) == 0 ? 0 : 1;
-        gameSeconds += session.engine().time().realtimeSinceStartup();
+        failures += cs::runAutopilotTour(*session, table, problems) == 0 ? 0 : 1;
+        gameSeconds += session->engine().time().realtimeSinceStartup();
     }
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["x_realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);

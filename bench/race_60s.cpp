@@ -1,45 +1,101 @@
-// A 60-second race, physics and game logic, headless: how many times faster than real time it
-// runs. Each iteration boots a fresh game, opens the GT level 0 and lets the autopilot drive.
+// Sixty seconds of racing, physics and game logic, headless: how many times faster than real time
+// it runs. The autopilot drives GT level 15, the longest, in a tuned car; when it finishes, the
+// level is opened again. Only the frames in which the race clock runs are timed: the level's
+// opening, its count-in and what follows the finish are not, so all 60 s are spent driving.
 #include <benchmark/benchmark.h>
 
-#include "app/host/GameSession.h"
-#include "app/host/ScriptParser.h"
-#include "app/host/ScriptRunner.h"
+#include <chrono>
+#include <string>
 
-#include <sstream>
+#include "app/host/GameSession.h"
+#include "race/GamePlayController.h"
+#include "support/AllocationCounter.h"
+#include "support/Sessions.h"
 
 namespace {
 
-constexpr const char* kRace = R"(store speed0 int 100
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kTunedCar = R"(store speed0 int 100
 store accel0 int 20000
 store steering0 float 32
+)";
+constexpr const char* kStartRace = R"(store SelectedLevel int 14
 load LevelsScene
 autopilot on
 )";
-constexpr int kRaceFrames = 60 * 60;
+constexpr double kRaceSeconds = 60.0;
+// A race clock that stood still this long means the race is over.
+constexpr int kStillFrames = 30;
+constexpr int kMaxFrames = 60 * 60 * 10;
 
-void BM_SixtySecondRace(benchmark::State& state) {
-    std::string error;
-    const auto commands = cs::parseScript(kRace, error);
-    for (auto _ : state) {
-        state.PauseTiming();
-        cs::SessionOptions options;
-        options.memorySave = true;
-        cs::GameSession session(std::move(options));
-        session.boot();
+float raceClock(cs::GameSession& session) {
+    const cs::GamePlayController* race = cs::GamePlayController::instance(session.engine());
+    return race != nullptr ? race->timer : 0.0f;
+}
+
+struct Racing {
+    Clock::duration wall{};
+    double raceSeconds = 0;
+    long long frames = 0;
+    long long allocations = 0;
+};
+
+// Runs frames until the race clock has run for kRaceSeconds, opening the level again after each
+// finish; what happens while the clock stands is not counted.
+bool race(cs::GameSession& session, Racing& racing) {
+    if (!cs::bench::runQuietly(session, kStartRace)) {
+        return false;
+    }
+    bool clockRan = false;
+    int still = 0;
+    for (int frame = 0; frame < kMaxFrames && racing.raceSeconds < kRaceSeconds; ++frame) {
+        const float before = raceClock(session);
+        const long long allocated = cs::bench::allocationCount();
+        const Clock::time_point start = Clock::now();
         session.frame();
-        std::ostringstream quiet;
-        cs::ScriptRunner runner(session, quiet, quiet);
-        runner.run(*commands);
-        state.ResumeTiming();
-        for (int frame = 0; frame < kRaceFrames; ++frame) {
-            session.frame();
+        const Clock::duration spent = Clock::now() - start;
+        const float after = raceClock(session);
+        if (after > before) {
+            racing.wall += spent;
+            racing.raceSeconds += after - before;
+            racing.allocations += cs::bench::allocationCount() - allocated;
+            ++racing.frames;
+            clockRan = true;
+            still = 0;
+        } else if (clockRan && ++still >= kStillFrames) {
+            if (!cs::bench::runQuietly(session, kStartRace)) {
+                return false;
+            }
+            clockRan = false;
+            still = 0;
         }
     }
-    state.counters["x_realtime"] = benchmark::Counter(
-        60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    return racing.raceSeconds >= kRaceSeconds;
 }
-BENCHMARK(BM_SixtySecondRace)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SixtySecondRace(benchmark::State& state) {
+    Racing total;
+    for (auto _ : state) {
+        const auto session = cs::bench::bootedSession();
+        Racing racing;
+        if (!cs::bench::runQuietly(*session, kTunedCar) || !race(*session, racing)) {
+            state.SkipWithError("the race did not run for 60 s");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(racing.wall).count());
+        total.wall += racing.wall;
+        total.raceSeconds += racing.raceSeconds;
+        total.frames += racing.frames;
+        total.allocations += racing.allocations;
+    }
+    const double wallSeconds = std::chrono::duration<double>(total.wall).count();
+    state.counters["race_s"] = total.raceSeconds / static_cast<double>(state.iterations());
+    state.counters["x_realtime"] = total.raceSeconds / wallSeconds;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(total.allocations) / static_cast<double>(total.frames);
+}
+BENCHMARK(BM_SixtySecondRace)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 

@@ -1,8 +1,14 @@
-// Single-key writes per second: the SQLite save (one small commit per write) against a save
-// that rewrites the whole file on every write, the simple alternative it replaces.
+// Single-key writes per second, at two durabilities. Without an fsync per write a write survives
+// a crash or a kill of the game, not a power cut: the game's save as it ships (SQLite in WAL mode,
+// synchronous=NORMAL, one small commit per write) against a save that rewrites the whole file to a
+// new one and renames it over the old. With an fsync per write it survives a power cut as well:
+// SQLite with synchronous=FULL (the save's own schema and statement on a connection of its own)
+// against the rewrite with an fsync of the file and of its folder. The same statement with
+// synchronous=NORMAL shows that connection costs what the game's save does.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -29,11 +35,20 @@ std::vector<std::string> makeKeys() {
     return keys;
 }
 
+bool syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
 // Keeps every value in memory and writes all of them to a new file, renamed over the old one.
 class RewriteFileStore {
   public:
     RewriteFileStore(const fs::path& dir, bool sync)
-        : file_(dir / "progress.txt"), temp_(dir / "progress.txt.tmp"), sync_(sync) {}
+        : dir_(dir), file_(dir / "progress.txt"), temp_(dir / "progress.txt.tmp"), sync_(sync) {}
 
     bool setInt(const std::string& key, std::int32_t value) {
         values_[key] = value;
@@ -58,9 +73,11 @@ class RewriteFileStore {
         ok = ::close(fd) == 0 && ok;
         std::error_code error;
         fs::rename(temp_, file_, error);
-        return ok && !error;
+        // The rename itself lasts through a power cut only once the folder is on the disk.
+        return ok && !error && (!sync_ || syncFolder(dir_));
     }
 
+    fs::path dir_;
     fs::path file_;
     fs::path temp_;
     bool sync_;
@@ -68,27 +85,49 @@ class RewriteFileStore {
     std::string text_;
 };
 
-void BM_SqliteStoreWrite(benchmark::State& state) {
-    cs::test::TempFolder folder("carstunts-bench");
-    cs::PreferenceStore store(cs::openSqliteBackend(folder.path(), {}), {});
-    const auto keys = makeKeys();
-    for (int i = 0; i < kKeys; ++i) {
-        store.setInt(keys[static_cast<std::size_t>(i)], i);
+// The save's table and upsert on a connection of its own, at the synchronous level given.
+class SqliteConnection {
+  public:
+    SqliteConnection(const fs::path& file, const char* synchronous) {
+        ok_ = sqlite3_open(file.c_str(), &db_) == SQLITE_OK && exec("PRAGMA journal_mode = WAL") &&
+              exec(synchronous) && exec("PRAGMA wal_autocheckpoint = 64") &&
+              exec(
+                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)"
+                  " WITHOUT ROWID") &&
+              sqlite3_prepare_v2(db_,
+                                 "INSERT INTO prefs(key, kind, value) VALUES(?1, 0, ?2)"
+                                 " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind,"
+                                 " value = excluded.value",
+                                 -1, &upsert_, nullptr) == SQLITE_OK;
     }
-    std::int32_t value = 0;
-    for (auto _ : state) {
-        store.setInt(keys[static_cast<std::size_t>(value % kKeys)], value);
-        ++value;
+    ~SqliteConnection() {
+        sqlite3_finalize(upsert_);
+        sqlite3_close(db_);
     }
-    if (!store.durable()) {
-        state.SkipWithError("the save refused a write");
-    }
-    state.SetItemsProcessed(state.iterations());
-}
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-void BM_RewriteWholeFile(benchmark::State& state, bool sync) {
-    cs::test::TempFolder folder("carstunts-bench");
-    RewriteFileStore store(folder.path(), sync);
+    bool setInt(const std::string& key, std::int32_t value) {
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 2, value);
+        const bool done = ok_ && sqlite3_step(upsert_) == SQLITE_DONE;
+        sqlite3_reset(upsert_);
+        return done;
+    }
+
+  private:
+    bool exec(const char* sql) {
+        return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    bool ok_ = false;
+};
+
+// Fills every key once, then rewrites them in turn for as long as the benchmark runs.
+template <class Store>
+void writeKeys(benchmark::State& state, Store& store) {
     const auto keys = makeKeys();
     bool ok = true;
     for (int i = 0; i < kKeys; ++i) {
@@ -100,13 +139,42 @@ void BM_RewriteWholeFile(benchmark::State& state, bool sync) {
         ++value;
     }
     if (!ok) {
-        state.SkipWithError("a file write failed");
+        state.SkipWithError("a write failed");
     }
     state.SetItemsProcessed(state.iterations());
 }
 
+// The game's own save; it tells of a refused write by no longer being durable.
+struct GameSave {
+    cs::PreferenceStore store;
+    bool setInt(const std::string& key, std::int32_t value) {
+        store.setInt(key, value);
+        return store.durable();
+    }
+};
+
+void BM_SqliteStoreWrite(benchmark::State& state) {
+    cs::test::TempFolder folder("carstunts-bench");
+    GameSave save{cs::PreferenceStore(cs::openSqliteBackend(folder.path(), {}), {})};
+    writeKeys(state, save);
+}
+
+void BM_SqliteWrite(benchmark::State& state, const char* synchronous) {
+    cs::test::TempFolder folder("carstunts-bench");
+    SqliteConnection connection(folder.path() / "progress.db", synchronous);
+    writeKeys(state, connection);
+}
+
+void BM_RewriteWholeFile(benchmark::State& state, bool sync) {
+    cs::test::TempFolder folder("carstunts-bench");
+    RewriteFileStore store(folder.path(), sync);
+    writeKeys(state, store);
+}
+
 BENCHMARK(BM_SqliteStoreWrite)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RewriteWholeFile, rename_no_fsync, false)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SqliteWrite, synchronous_normal, "PRAGMA synchronous = NORMAL")->UseRealTime();
+BENCHMARK_CAPTURE(BM_SqliteWrite, synchronous_full, "PRAGMA synchronous = FULL")->UseRealTime();
 BENCHMARK_CAPTURE(BM_RewriteWholeFile, rename_fsync, true)->UseRealTime();
 
 }  // namespace

@@ -12,4 +12,10 @@ Vec3 lossyScale(const GameObject& object) {
     return s;
 }
 
+btTransform worldPose(const GameObject& object) {
+    Vec3 p = object.transform().position();
+    Quat q = object.transform().rotation();
+    return btTransform(btQuaternion(q.x, q.y, q.z, q.w), toBullet(p));
+}
+
 }  // namespace cs

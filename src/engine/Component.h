@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -55,6 +56,9 @@ class Component : public Object {
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    // False for a component with none of FixedUpdate, Update and LateUpdate: the engine's frame
+    // passes leave it out. Behaviour<T> answers for T.
+    virtual bool hasFrameCallbacks() const { return true; }
     // After its camera rendered: write `destination` from `source`. Only cameras' components
     // that say they have this hook take part.
     virtual bool hasRenderImageHook() const { return false; }
@@ -88,6 +92,12 @@ class Behaviour : public Base {
         auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
         copy->rebind(owner);
         return copy;
+    }
+    bool hasFrameCallbacks() const override {
+        using Inherited = void (Component::*)();
+        return !std::is_same_v<decltype(&Derived::FixedUpdate), Inherited> ||
+               !std::is_same_v<decltype(&Derived::Update), Inherited> ||
+               !std::is_same_v<decltype(&Derived::LateUpdate), Inherited>;
     }
 };
 

@@ -53,6 +53,9 @@ void Engine::unregisterComponent(Component& component) {
 }
 
 void Engine::noteLive(Component& component) {
+    if (!component.hasFrameCallbacks()) {
+        return;
+    }
     component.liveSlot_ = live_.size();
     live_.push_back(&component);
 }
@@ -162,10 +165,10 @@ void Engine::Destroy(Component& component) {
 
 void Engine::destroyPendingObjects() {
     // Destroying may queue more (OnDestroy destroying others): run until none is left.
+    // The two lists trade places and keep their memory: a destroy takes none from the heap.
     while (!destroyQueue_.empty()) {
-        std::vector<Ref<Object>> queue;
-        queue.swap(destroyQueue_);
-        for (const Ref<Object>& ref : queue) {
+        destroying_.swap(destroyQueue_);
+        for (const Ref<Object>& ref : destroying_) {
             Object* object = ref.get();
             if (object == nullptr) {
                 continue;
@@ -182,6 +185,7 @@ void Engine::destroyPendingObjects() {
                 std::erase_if(list, [&](const auto& c) { return c.get() == component; });
             }
         }
+        destroying_.clear();
     }
 }
 

@@ -132,11 +132,13 @@ class Engine {
 
     std::vector<Component*> components_;  // creation order; null where one was removed
     std::size_t freeComponentSlots_ = 0;
-    std::vector<Component*> live_;  // order of enabling; null where one left
+    // Enabled components with a frame callback, in order of enabling; null where one left.
+    std::vector<Component*> live_;
     std::size_t freeLiveSlots_ = 0;
     std::vector<Component*> startQueue_;
     std::vector<Component*> starting_;
     std::vector<Ref<Object>> destroyQueue_;
+    std::vector<Ref<Object>> destroying_;  // the queue being destroyed
     int deferLifecycle_ = 0;
     std::uint64_t transformVersions_ = 0;
 

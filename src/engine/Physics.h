@@ -13,6 +13,7 @@ class btRigidBody;
 
 namespace cs {
 
+class GameObject;
 class Rigidbody;
 class PhysicsWorld;
 
@@ -91,8 +92,14 @@ class PhysicsWorld {
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // A collider or body came or went: the Bullet world is rebuilt before the next step.
+    // A body came, went or changed: the Bullet world is rebuilt before the next step. (A static
+    // collider or trigger that comes or goes is only added or taken out.)
     void markDirty() { dirty_ = true; }
+    // A transform that static colliders hang from changed (Transform reports it): the object's
+    // colliders, or with `subtree` every static one, are looked at before the next step.
+    void sceneryMoved(const GameObject& object, bool subtree);
+    // A transform that static colliders hang from changed: their poses are read again.
+    void sceneryMoved();
     // Advances by one fixed step and reports trigger entries and exits.
     void simulate();
     // Fixed steps owed for `scaledDelta` seconds of game time.

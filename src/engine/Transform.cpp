@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 
 namespace cs {
 
@@ -14,6 +15,17 @@ Transform* Transform::parent() const {
 
 void Transform::touch() {
     version_ = owner_->engine().nextTransformVersion();
+    if (moveReport_ != MoveReport::None) {
+        owner_->engine().physics().sceneryMoved(*owner_, moveReport_ == MoveReport::Subtree);
+    }
+}
+
+void Transform::reportMovesToPhysics(bool subtree) {
+    if (subtree) {
+        moveReport_ = MoveReport::Subtree;
+    } else if (moveReport_ == MoveReport::None) {
+        moveReport_ = MoveReport::Object;
+    }
 }
 
 std::uint64_t Transform::worldVersion() const {

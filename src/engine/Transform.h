@@ -51,6 +51,11 @@ class Transform {
     // while it stays the same.
     std::uint64_t worldVersion() const;
 
+    // Static colliders hang from this transform: from now on each of its changes is reported to
+    // the physics world, as a move of this object's colliders or, with `subtree`, of every one
+    // below it too.
+    void reportMovesToPhysics(bool subtree);
+
   private:
     friend class GameObject;
     void touch();
@@ -60,6 +65,7 @@ class Transform {
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     std::uint64_t version_ = 0;
+    enum class MoveReport : std::uint8_t { None, Object, Subtree } moveReport_ = MoveReport::None;
     mutable Mat4 worldCache_;
     mutable std::uint64_t cachedWorldVersion_ = ~std::uint64_t{0};
 };

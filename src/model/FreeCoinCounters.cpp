@@ -1,7 +1,7 @@
 #include "model/FreeCoinCounters.h"
 
 #include <array>
-#include <string_view>
+#include <string>
 
 #include "model/Keys.h"
 
@@ -9,12 +9,12 @@ namespace cs {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kCounterKeys{
-    keys::AdsIncrement2000, keys::AdsIncrement5000, keys::AdsIncrement10000,
-    keys::AdsIncrement20000};
-
-std::string_view keyOf(int offer) {
-    return kCounterKeys[static_cast<std::size_t>(offer - 1)];
+// Read every frame while an offer shows: kept as strings, so a read copies nothing.
+const std::string& keyOf(int offer) {
+    static const std::array<std::string, 4> counterKeys{
+        std::string(keys::AdsIncrement2000), std::string(keys::AdsIncrement5000),
+        std::string(keys::AdsIncrement10000), std::string(keys::AdsIncrement20000)};
+    return counterKeys[static_cast<std::size_t>(offer - 1)];
 }
 
 }  // namespace

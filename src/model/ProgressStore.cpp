@@ -9,6 +9,9 @@ ProgressStore::ProgressStore(Engine& engine) : preferences_(&engine.preferences(
 std::int32_t ProgressStore::ReadInt(std::string_view key) const {
     return preferences_->getInt(std::string(key));
 }
+std::int32_t ProgressStore::ReadInt(const std::string& key) const {
+    return preferences_->getInt(key);
+}
 void ProgressStore::WriteInt(std::string_view key, std::int32_t value) {
     preferences_->setInt(std::string(key), value);
 }

@@ -32,6 +32,10 @@ class ProgressStore {
     explicit ProgressStore(PreferenceStore& preferences) : preferences_(&preferences) {}
 
     std::int32_t ReadInt(std::string_view key) const;
+    // The same without a copy of the key: a key past a short string's room takes one from the
+    // heap, which what is read every frame should not.
+    std::int32_t ReadInt(const std::string& key) const;
+    std::int32_t ReadInt(const char* key) const { return ReadInt(std::string_view(key)); }
     void WriteInt(std::string_view key, std::int32_t value);
     float ReadFloat(std::string_view key) const;
     void WriteFloat(std::string_view key, float value);

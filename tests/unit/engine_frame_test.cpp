@@ -9,6 +9,7 @@
 #include "engine/Rendering.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "support/TriggerLog.h"
 
 namespace cs {
 namespace {
@@ -70,19 +71,7 @@ class Recorder : public Behaviour<Recorder> {
     bool posted_ = false;
 };
 
-class TriggerLog : public Behaviour<TriggerLog> {
-  public:
-    TriggerLog(GameObject& owner, Lines& lines) : Behaviour(owner), lines_(&lines) {}
-    void OnTriggerEnter(Collider& other) override {
-        lines_->push_back("enter " + other.gameObject().name());
-    }
-    void OnTriggerExit(Collider& other) override {
-        lines_->push_back("exit " + other.gameObject().name());
-    }
-
-  private:
-    Lines* lines_;
-};
+using test::TriggerLog;
 
 class EngineFrameTest : public ::testing::Test {
   protected:
@@ -169,6 +158,43 @@ TEST_F(EngineFrameTest, AKinematicBodyEntersAndLeavesATriggerOnce) {
 struct Counter {
     int value = 0;
 };
+
+// Counts its frame callbacks; a component made from it has them without declaring them.
+class CountingBase : public Component {
+  public:
+    using Component::Component;
+    void FixedUpdate() override { ++fixedUpdates; }
+    void LateUpdate() override { ++lateUpdates; }
+    int fixedUpdates = 0;
+    int lateUpdates = 0;
+};
+
+class Counted : public Behaviour<Counted, CountingBase> {
+  public:
+    using Behaviour::Behaviour;
+};
+
+class CountedUpdates : public Behaviour<CountedUpdates> {
+  public:
+    using Behaviour::Behaviour;
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(EngineFrameTest, FrameCallbacksReachComponentsThatHaveThemFromTheirBase) {
+    Counted* counted = nullptr;
+    CountedUpdates* updates = nullptr;
+    load([&](Scene& scene) {
+        GameObject& object = scene.createObject("Counted");
+        object.AddComponent<BoxCollider>().isTrigger = true;
+        counted = &object.AddComponent<Counted>();
+        updates = &object.AddComponent<CountedUpdates>();
+    });
+    run(3);
+    EXPECT_EQ(counted->fixedUpdates, 3);
+    EXPECT_EQ(counted->lateUpdates, 3);
+    EXPECT_EQ(updates->updates, 3);
+}
 
 TEST(TwoEnginesTest, ShareNothing) {
     Engine first;

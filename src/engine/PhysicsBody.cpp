@@ -1,0 +1,98 @@
+#include "engine/PhysicsBody.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/BulletBridge.h"
+#include "engine/GameObject.h"
+
+namespace cs {
+
+std::unique_ptr<PhysicsBody> makeSceneryBody(Collider& collider) {
+    auto body = std::make_unique<PhysicsBody>();
+    body->collider = &collider;
+    body->object = &collider.gameObject();
+    body->trigger = collider.isTrigger;
+    auto shape = collider.makeShape(lossyScale(*body->object));
+    auto compound = std::make_unique<btCompoundShape>();
+    compound->addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(collider.center)),
+                            shape.get());
+    body->bullet = std::make_unique<btCollisionObject>();
+    body->bullet->setCollisionShape(compound.get());
+    body->shapes.push_back(std::move(shape));
+    body->shapes.push_back(std::move(compound));
+    body->lastPose = worldPose(*body->object);
+    body->lastWorldVersion = body->object->transform().worldVersion();
+    body->bullet->setWorldTransform(body->lastPose);
+    body->bullet->setUserPointer(body.get());
+    body->bullet->setActivationState(ISLAND_SLEEPING);  // its bounds stay as they are
+    body->group = kGroupStatic;
+    if (body->trigger) {
+        body->bullet->setCollisionFlags(body->bullet->getCollisionFlags() |
+                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        body->group = kGroupTrigger;
+    }
+    return body;
+}
+
+std::unique_ptr<PhysicsBody> makeMovingBody(Rigidbody& rigidbody) {
+    auto body = std::make_unique<PhysicsBody>();
+    body->rigidbody = &rigidbody;
+    body->object = &rigidbody.gameObject();
+    auto compound = std::make_unique<btCompoundShape>();
+    Vec3 scale = lossyScale(*body->object);
+    for (const auto& component : body->object->components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (collider == nullptr || collider->isTrigger || !collider->isActiveAndEnabled()) {
+            continue;
+        }
+        if (!body->collider) {
+            body->collider = collider;
+        }
+        auto shape = collider->makeShape(scale);
+        compound->addChildShape(
+            btTransform(btQuaternion::getIdentity(), toBullet(collider->center)), shape.get());
+        body->shapes.push_back(std::move(shape));
+    }
+    if (!body->collider) {
+        return nullptr;  // a body with no solid collider takes no part in the simulation
+    }
+    bool kinematic = rigidbody.isKinematic();
+    btScalar mass = kinematic ? 0.0f : std::max(rigidbody.mass, 0.001f);
+    btVector3 inertia(0, 0, 0);
+    if (!kinematic) {
+        compound->calculateLocalInertia(mass, inertia);
+    }
+    body->lastPose = worldPose(*body->object);
+    body->motion = std::make_unique<btDefaultMotionState>(body->lastPose);
+    auto rigid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(
+        mass, body->motion.get(), compound.get(), inertia));
+    if (kinematic) {
+        rigid->setCollisionFlags(rigid->getCollisionFlags() |
+                                 btCollisionObject::CF_KINEMATIC_OBJECT);
+    }
+    rigid->setActivationState(DISABLE_DEACTIVATION);
+    if (rigidbody.freezeRotation()) {
+        rigid->setAngularFactor(0);
+    }
+    rigid->setLinearVelocity(toBullet(rigidbody.velocity));
+    rigid->setAngularVelocity(toBullet(rigidbody.angularVelocity));
+    rigid->setUserPointer(body.get());
+    body->shapes.push_back(std::move(compound));
+    body->lastVersion = body->object->transform().version();
+    body->bullet = std::move(rigid);
+    return body;
+}
+
+std::unique_ptr<btCollisionShape> BoxCollider::makeShape(Vec3 scale) const {
+    Vec3 half = size * scale * 0.5f;
+    return std::make_unique<btBoxShape>(
+        btVector3(std::abs(half.x), std::abs(half.y), std::abs(half.z)));
+}
+
+std::unique_ptr<btCollisionShape> SphereCollider::makeShape(Vec3 scale) const {
+    float s = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    return std::make_unique<btSphereShape>(radius * s);
+}
+
+}  // namespace cs
