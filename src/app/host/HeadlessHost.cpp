@@ -41,12 +41,8 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.autopilot) {
         return runAutopilot(line, out, err);
     }
-    const std::optional<std::vector<ScriptCommand>> commands = scriptCommands(line, err);
-    if (!commands) {
-        return 2;
-    }
-    const std::optional<SaveFolderLock> lock = lockSaveFolder(line, err);
-    if (!lock) {
+    const std::optional<ScriptedRun> run = startScriptedRun(line, err);
+    if (!run) {
         return 2;
     }
     GameSession session(sessionOptions(line, &out));
@@ -55,7 +51,7 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     int code = 0;
     if (line.script) {
         ScriptRunner runner(session, out, err);
-        code = runner.run(*commands);
+        code = runner.run(run->commands);
     } else {
         const auto frames = static_cast<long long>(line.seconds * line.framesPerSecond);
         for (long long i = 0; i < frames && session.frame(); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "app/host/ScriptFile.h"
 #include "engine/TextEscape.h"
@@ -71,6 +72,18 @@ int finishRun(GameSession& session, int code, std::ostream& err) {
         << " never reached the save" << (reason.empty() ? "" : " (" + reason + ")")
         << "; the progress in " << (count == 1 ? "it" : "them") << " is lost\n";
     return std::max(code, 1);
+}
+
+std::optional<ScriptedRun> startScriptedRun(const CommandLine& line, std::ostream& err) {
+    std::optional<std::vector<ScriptCommand>> commands = scriptCommands(line, err);
+    if (!commands) {
+        return std::nullopt;
+    }
+    std::optional<SaveFolderLock> lock = lockSaveFolder(line, err);
+    if (!lock) {
+        return std::nullopt;
+    }
+    return ScriptedRun{std::move(*commands), std::move(*lock)};
 }
 
 }  // namespace cs

@@ -35,6 +35,14 @@ bool configUsable(const CommandLine& line, std::ostream& err);
 std::optional<std::vector<ScriptCommand>> scriptCommands(const CommandLine& line,
                                                          std::ostream& err);
 
+// What a scripted run holds before it starts: its script's commands and the save's lock.
+struct ScriptedRun {
+    std::vector<ScriptCommand> commands;
+    SaveFolderLock lock;
+};
+// The script read, then the save locked; nothing, with one line on `err`, when either fails.
+std::optional<ScriptedRun> startScriptedRun(const CommandLine& line, std::ostream& err);
+
 // The run's exit code once it has played: `code`, or 1 when writes are still unsaved after one
 // more try (one line on `err` says how many).
 int finishRun(GameSession& session, int code, std::ostream& err);

@@ -60,12 +60,8 @@ int playFrames(DesktopGame& game, const CommandLine& line, std::ostream& out, st
 }
 
 int play(Window& window, const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const std::optional<std::vector<ScriptCommand>> commands = scriptCommands(line, err);
-    if (!commands) {
-        return 2;
-    }
-    const std::optional<SaveFolderLock> lock = lockSaveFolder(line, err);
-    if (!lock) {
+    const std::optional<ScriptedRun> run = startScriptedRun(line, err);
+    if (!run) {
         return 2;
     }
     const std::unique_ptr<FontAtlas> font = FontAtlas::load(fontFile(), err);
@@ -75,10 +71,11 @@ int play(Window& window, const CommandLine& line, std::ostream& out, std::ostrea
     if (line.benchFrames) {
         game.drawTimer().switchOn();
     }
-    const int code = finishRun(session,
-                               line.script ? playScript(game, session, line, *commands, out, err)
-                                           : playFrames(game, line, out, err),
-                               err);
+    const int code =
+        finishRun(session,
+                  line.script ? playScript(game, session, line, run->commands, out, err)
+                              : playFrames(game, line, out, err),
+                  err);
     if (line.benchFrames) {
         out << game.drawTimer().report() << std::endl;
     }
