@@ -17,6 +17,15 @@ class Event {
     // Names one bound handler, to unbind it again.
     using Binding = std::uint64_t;
 
+    Event() = default;
+    // A copy has the handlers bound so far, but connections stay with the event they were made on.
+    Event(const Event& other) : entries_(other.entries_), lastBinding_(other.lastBinding_) {}
+    Event& operator=(const Event& other) {
+        entries_ = other.entries_;
+        lastBinding_ = other.lastBinding_;
+        return *this;
+    }
+
     Binding add(Handler handler) {
         entries_.push_back({++lastBinding_, std::make_shared<const Handler>(std::move(handler))});
         return lastBinding_;

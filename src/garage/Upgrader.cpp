@@ -83,12 +83,8 @@ void Upgrader::buyStep(Stat stat, int car, int purchase) {
 // Takes the price, moves the bar to the purchase's fill and refreshes the menu's totals.
 void Upgrader::charge(Stat stat, int car, int purchase) {
     CarUpgrades upgrades(engine());
-    Wallet wallet(engine());
-    wallet.addCoins(-std::int64_t{upgrades.price(stat, car)});
+    Wallet(engine()).pay(upgrades.price(stat, car));
     upgraded.invoke();
-    if (wallet.coins() < 1) {
-        wallet.setCoins(0);
-    }
     upgrades.setBar(stat, car, purchaseFill(purchase));
     if (Image* bar = fillBar(stat, car)) {
         bar->setFillAmount(upgrades.bar(stat, car));

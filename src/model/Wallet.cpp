@@ -1,6 +1,5 @@
 #include "model/Wallet.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,32 @@ TEST(EngineEvent, ACopyUnbindsOnlyItsOwnHandlers) {
 
     EXPECT_EQ(lines, (Lines{"bound"}));
     EXPECT_TRUE(copy.empty());
+}
+
+// Components are copied with their events: a connection ends on the event it was made on, and
+// one that outlives its event does nothing.
+TEST(EngineEvent, AConnectionUnbindsFromItsOwnEventOnly) {
+    Lines lines;
+    Event<> original;
+    std::optional<Event<>> copy;
+    {
+        const Event<>::Connection kept = original.connect([&] { lines.push_back("kept"); });
+        copy.emplace(original);
+        Event<>::Connection onCopy = copy->connect([&] { lines.push_back("copy"); });
+        onCopy.disconnect();
+        original.invoke();
+        copy->invoke();
+    }
+    original.invoke();
+    copy->invoke();
+    Event<>::Connection outlived;
+    {
+        Event<> shortLived;
+        outlived = shortLived.connect([] {});
+    }
+    outlived.disconnect();
+
+    EXPECT_EQ(lines, (Lines{"kept", "kept", "kept"}));
 }
 
 }  // namespace
