@@ -63,6 +63,9 @@ TEST_P(EveryLevel, HoldsOneSpawnAndEveryRaceMarker) {
         EXPECT_NE(zone->GetComponent<StuntEnabler>(), nullptr);
         EXPECT_TRUE(zone->GetComponent<BoxCollider>()->isTrigger);
     }
+    // Gift boxes belong to free drive: one beside the road would slow the race.
+    EXPECT_TRUE(level_.tagged("Gift").empty());
+    EXPECT_TRUE(level_.with<GiftCollector>().empty());
 }
 
 TEST_P(EveryLevel, TheDrivingLineRunsFromTheSpawnToPastTheFinish) {
@@ -287,18 +290,14 @@ TEST(LevelSetTest, TheFirstLevelHoldsEveryKindOfMarker) {
     for (const TrackSet& set : kSets) {
         SCOPED_TRACE(set.name);
         Level level(set.build, 0);
-        for (const char* tag : {"NOS", "Gift", "Coins", "checkpoint", "Finish", "gameover",
-                                "Enabler", "FinishCameraPos"}) {
+        for (const char* tag :
+             {"NOS", "Coins", "checkpoint", "Finish", "gameover", "Enabler", "FinishCameraPos"}) {
             EXPECT_FALSE(level.tagged(tag).empty()) << tag;
         }
         EXPECT_FALSE(level.with<SpeedBracker>().empty());
-        EXPECT_FALSE(level.with<GiftCollector>().empty());
         EXPECT_FALSE(level.with<HurdleMover>().empty());
         for (const GameObject* marker : level.with<SpeedBracker>()) {
             EXPECT_TRUE(marker->GetComponent<BoxCollider>()->isTrigger);
-        }
-        for (const GameObject* gift : level.tagged("Gift")) {
-            EXPECT_TRUE(gift->GetComponent<BoxCollider>()->isTrigger);
         }
         ASSERT_EQ(level.named("TriggerEnter").size(), 1u);
         ASSERT_EQ(level.named("TriggerExit").size(), 1u);

@@ -18,7 +18,6 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 constexpr Color kCoinColor{1.0f, 0.84f, 0.1f, 1};
 constexpr Color kNosColor{0.1f, 0.45f, 1.0f, 1};
-constexpr Color kGiftColor{0.9f, 0.2f, 0.6f, 1};
 constexpr Color kHurdleColor{0.85f, 0.1f, 0.1f, 1};
 constexpr Color kFinishColor{0.95f, 0.95f, 0.95f, 1};
 
@@ -30,9 +29,9 @@ constexpr float kFinishLampPulseSeconds = 2.0f;
 
 // A trigger standing on the road, `size` wide, high and deep, turned with the road.
 GameObject& addStandingTrigger(GameObject& parent, std::string name, std::string tag,
-                               const RoadPose& at, Vec3 size, float across = 0) {
+                               const RoadPose& at, Vec3 size) {
     return addTriggerBox(parent, std::move(name), std::move(tag),
-                         {at.offset(0, across, size.y * 0.5f), at.rotation(), size});
+                         {at.offset(0, 0, size.y * 0.5f), at.rotation(), size});
 }
 
 // A lamp over the finish that glows up and fades back, again and again.
@@ -108,12 +107,6 @@ void addNos(GameObject& parent, const RoadPose& at) {
     GameObject& nos = addStandingTrigger(parent, "Nitro", "NOS", at, {2, 2, 2});
     paint(nos, kNosColor);
     nos.AddComponent<NosRotator>();
-}
-
-void addGift(GameObject& parent, const RoadPose& at, float across) {
-    GameObject& gift = addStandingTrigger(parent, "Gift", "Gift", at, {2, 2, 2}, across);
-    paint(gift, kGiftColor);
-    gift.AddComponent<GiftCollector>();
 }
 
 void addCheckpoint(GameObject& parent, const RoadPose& at) {

@@ -53,7 +53,6 @@ GameObject& addRoadSlab(GameObject& parent, const Slab& slab, Color color);
 // Pick-ups and markers, standing on the road at `at`.
 void addCoin(GameObject& parent, const RoadPose& at);
 void addNos(GameObject& parent, const RoadPose& at);
-void addGift(GameObject& parent, const RoadPose& at, float across);
 void addCheckpoint(GameObject& parent, const RoadPose& at);
 void addSpeedZoneGate(GameObject& parent, const RoadPose& at, std::string name);
 void addSpeedBump(GameObject& parent, const RoadPose& at);
