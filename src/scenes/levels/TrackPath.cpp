@@ -114,6 +114,7 @@ JumpSpan TrackPath::jump(float gap, float width, float rampSpeed, float landingS
     span.gapStart = distance();
     nodeAt(ahead(gap, 0), width, rampSpeed);  // over the gap: no slab
     nodes_.back().cap = rampSpeed;
+    nodes_.back().gap = true;
     span.gapEnd = distance();
     straight(kLandingDeck, width, landingSpeed);
     hill(kLandingDescent, baseHeight - end().y, width, landingSpeed);

@@ -16,6 +16,7 @@ struct PathNode {
     float width = 0;     // of the road leading here
     float speed = 0;     // km/h to hold on the road leading here
     float cap = 0;       // km/h no car should pass here above (0: none)
+    bool gap = false;    // no road under the way leading here (a jump's void)
 };
 
 // Where a jump's parts lie along the road.
