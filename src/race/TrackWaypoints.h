@@ -13,8 +13,8 @@ namespace cs {
 // from there on for it, and the most the road allows there whatever the car (km/h; 0 where
 // only the curve and the car set the pace, such as a ramp's lip that throws a faster car past
 // its landing deck), the road's half width on the way to the point (metres) and whether that
-// way has no road under it (a jump's gap). Points are kept in the coordinates of this object's parent, the level root, so
-// they follow the level wherever the race places it.
+// way has no road under it (a jump's gap). Points are kept in the coordinates of this object's
+// parent, the level root, so they follow the level wherever the race places it.
 class TrackWaypoints : public Behaviour<TrackWaypoints> {
   public:
     using Behaviour::Behaviour;

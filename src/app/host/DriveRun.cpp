@@ -14,7 +14,7 @@
 #include "model/LevelProgress.h"
 #include "model/Tutorial.h"
 #include "race/Booster.h"
-#include "race/CarReset.h"
+#include "race/CarRecovery.h"
 #include "race/GamePlayController.h"
 #include "race/TrackWaypoints.h"
 #include "vehicle/RaycastCar.h"
@@ -45,8 +45,9 @@ bool tuneFromSave(Engine& engine, const std::string& directory, int car, std::os
     return true;
 }
 
-// Loads the level straight away, without menus: the tutorial counted as done, the car fitted.
-GameObject* startLevel(GameSession& session, const DriveOptions& options, std::ostream& err) {
+}  // namespace
+
+GameObject* startDrivenLevel(GameSession& session, const DriveOptions& options, std::ostream& err) {
     Engine& engine = session.engine();
     Tutorial(engine).enter(TutorialStep::Finished);
     const LevelSet set = options.impossible ? LevelSet::Impossible : LevelSet::Gt;
@@ -61,12 +62,17 @@ GameObject* startLevel(GameSession& session, const DriveOptions& options, std::o
         GameObject* car = engine.scenes().findWithTag("Player");
         if (car != nullptr && GamePlayController::instance(engine) != nullptr &&
             engine.scenes().findObjectOfType<TrackWaypoints>() != nullptr) {
+            if (auto* raycast = car->GetComponent<RaycastCar>()) {
+                raycast->externalInput = true;
+            }
             return car;
         }
     }
     err << "drive: the level did not start\n";
     return nullptr;
 }
+
+namespace {
 
 void applyControls(Engine& engine, RaycastCar& car, const DriveControls& controls, bool& boosting) {
     car.throttleInput = controls.throttle - controls.brake;
@@ -100,29 +106,28 @@ int runDrive(const DriveOptions& options, std::istream& in, std::ostream& out, s
     sessionOptions.seed = options.seed;
     sessionOptions.memorySave = true;
     GameSession session(sessionOptions);
-    GameObject* carObject = startLevel(session, options, err);
+    GameObject* carObject = startDrivenLevel(session, options, err);
     RaycastCar* car = carObject ? carObject->GetComponent<RaycastCar>() : nullptr;
     if (car == nullptr) {
         return 2;
     }
     Engine& engine = session.engine();
-    car->externalInput = true;
     const RaceReadout readout(engine, *carObject,
                               LineGeometry(*engine.scenes().findObjectOfType<TrackWaypoints>()));
-    int resets = 0;
+    CarRecovery* recovery = carObject->GetComponent<CarRecovery>();
     bool boosting = false;
     for (long long frame = 1;; ++frame) {
         const DriveTelemetry now = readout.read();
         const std::string_view state = now.state;
         if (state == "finished" || state == "failed" || now.t >= options.maxSeconds) {
-            printDone(out, now, resets);
+            printDone(out, now, recovery != nullptr ? recovery->recoveries() : 0);
             return state == "finished" ? 0 : 1;
         }
         out << telemetryLine(now) << "\n";
         out.flush();
         std::string line;
         if (!std::getline(in, line)) {
-            printDone(out, now, resets);
+            printDone(out, now, recovery != nullptr ? recovery->recoveries() : 0);
             return 1;
         }
         std::string problem;
@@ -132,9 +137,8 @@ int runDrive(const DriveOptions& options, std::istream& in, std::ostream& out, s
             return 2;
         }
         applyControls(engine, *car, *controls, boosting);
-        if (controls->reset) {
-            putCarBackOnRoad(*carObject, readout.line());
-            ++resets;
+        if (controls->reset && recovery != nullptr) {
+            recovery->request();
         }
         session.frame();
     }

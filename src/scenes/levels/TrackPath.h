@@ -50,6 +50,7 @@ class TrackPath {
 
   private:
     void slabTo(GameObject& parent, Vec3 to, float width, float extend, Color color);
+    void barriersAlong(const Slab& slab);
     void nodeAt(Vec3 to, float width, float speed);
     float thicknessFor(Vec3 from, Vec3 to) const;
     Vec3 end() const { return nodes_.back().position; }
@@ -58,6 +59,7 @@ class TrackPath {
     GameObject* road_;
     TrackStyle style_;
     float heading_ = 0;
+    float outside_ = 0;  // the side of a tight bend's outside while one is laid: -1 left, 1 right
     std::vector<PathNode> nodes_;
 };
 
