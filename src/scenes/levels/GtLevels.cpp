@@ -16,6 +16,8 @@ constexpr TrackStyle kGtStyle{.width = 14.0f,
                               .thickness = 0.5f,
                               .reachesGround = true,
                               .groundTop = 0.0f,
+                              .barrierHeight = 1.0f,
+                              .barrierRadius = 100.0f,
                               .road = {0.28f, 0.28f, 0.3f, 1},
                               .ramp = {0.9f, 0.9f, 0.9f, 1}};
 constexpr Color kGrass{0.25f, 0.55f, 0.2f, 1};

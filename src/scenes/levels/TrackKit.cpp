@@ -88,11 +88,33 @@ GameObject& addTriggerBox(GameObject& parent, std::string name, std::string tag,
     return object;
 }
 
-GameObject& addRoadSlab(GameObject& parent, const Slab& slab, Color color) {
+namespace {
+
+// A slab's rotation: its heading, then its pitch from `from` to `to`.
+Quat slabRotation(const Slab& slab) {
     Vec3 run = slab.to - slab.from;
     float horizontal = std::hypot(run.x, run.z);
     float pitch = std::atan2(run.y, horizontal) * kRadToDeg;
-    Quat rotation = Quat::axisAngle({0, 1, 0}, headingOf(run)) * Quat::axisAngle({1, 0, 0}, -pitch);
+    return Quat::axisAngle({0, 1, 0}, headingOf(run)) * Quat::axisAngle({1, 0, 0}, -pitch);
+}
+
+constexpr float kBarrierThickness = 0.4f;
+
+}  // namespace
+
+GameObject& addEdgeBarrier(GameObject& parent, const Slab& slab, float side, float height,
+                           Color color) {
+    Quat rotation = slabRotation(slab);
+    Vec3 across = rotation.rotate({side * (slab.width + kBarrierThickness) * 0.5f, 0, 0});
+    Vec3 up = rotation.rotate({0, height * 0.5f, 0});
+    Vec3 centre = (slab.from + slab.to) * 0.5f + across + up;
+    Vec3 size{kBarrierThickness, height, (slab.to - slab.from).length() + 2 * slab.extend};
+    return addSolidBox(parent, "Barrier", {centre, rotation, size}, color);
+}
+
+GameObject& addRoadSlab(GameObject& parent, const Slab& slab, Color color) {
+    Vec3 run = slab.to - slab.from;
+    Quat rotation = slabRotation(slab);
     Vec3 up = rotation.rotate({0, 1, 0});
     Vec3 centre = (slab.from + slab.to) * 0.5f - up * (slab.thickness * 0.5f);
     Vec3 size{slab.width, slab.thickness, run.length() + 2 * slab.extend};

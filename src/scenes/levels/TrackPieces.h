@@ -55,8 +55,13 @@ struct TrackStyle {
     float thickness = 0.5f;
     bool reachesGround = false;  // slabs go down into the ground below (groundTop)
     float groundTop = 0.0f;
+    // Walls along the road where it stands above the ground and on the outside of bends
+    // tighter than `barrierRadius` metres (0: none).
+    float barrierHeight = 0.0f;
+    float barrierRadius = 0.0f;
     Color road{0.3f, 0.3f, 0.32f, 1};
     Color ramp{0.95f, 0.55f, 0.1f, 1};
+    Color barrier{0.85f, 0.2f, 0.15f, 1};
 };
 
 }  // namespace cs
