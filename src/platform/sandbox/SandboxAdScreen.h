@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ class SandboxAdScreen {
     void finish(AdEnding ending);
 
     bool hasAdvert() const { return static_cast<bool>(finish_); }
+    // Counts the adverts shown: tells one advert from the next of the same name.
+    std::uint64_t shows() const { return shows_; }
     // "admob interstitial", "orbis rewardedVideo", "startapp offerwall"; empty when none.
     const std::string& advert() const { return advert_; }
 
@@ -33,6 +36,7 @@ class SandboxAdScreen {
     Transcript& transcript_;
     std::string advert_;
     Finish finish_;
+    std::uint64_t shows_ = 0;
 };
 
 }  // namespace cs
