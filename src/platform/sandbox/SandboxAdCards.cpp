@@ -19,9 +19,9 @@ WidgetRect bannerRect(const AdPlacementConfig& placement) {
         return placement.position == "bottomLeft" ? WidgetRect{{0, 0}, {245, 207}, box.size}
                                                   : WidgetRect{{0.5f, 0}, {0, 207}, box.size};
     }
-    const Vec2 size{960, 120};
-    return placement.position == "top" ? WidgetRect{{0.5f, 1}, {0, -62}, size}
-                                       : WidgetRect{{0.5f, 0}, {0, 62}, size};
+    const Vec2 size{820, 100};
+    return placement.position == "top" ? WidgetRect{{0.5f, 1}, {0, -52}, size}
+                                       : WidgetRect{{0.5f, 0}, {0, 52}, size};
 }
 
 std::string withoutBlanks(std::string_view name) {
@@ -74,6 +74,9 @@ void SandboxAdCards::buildCard(GameObject& overlay, SandboxPlatform& platform) {
                              {{0.5f, 0.5f}, {0, 150}, {1000, 120}}, 64);
     countdown_ = &addSandboxText(card.gameObject(), "AdvertCountdown", "",
                                  {{0.5f, 0.5f}, {0, -40}, {1000, 90}}, 44);
+    hint_ = &addSandboxText(card.gameObject(), "AdvertHint", "Closing it now skips the reward",
+                            {{0.5f, 0.5f}, {0, -120}, {1000, 60}}, 30)
+                 .gameObject();
     close_ = &addSandboxButton(card.gameObject(), "CloseAdvert", "Close",
                                {{0.5f, 0.5f}, {0, -250}, {320, 110}},
                                [&platform] { platform.screen().finish(AdEnding::Skipped); })
@@ -92,6 +95,7 @@ void SandboxAdCards::startCard(const std::string& advert) {
     title_->text = rewarded_ ? "Rewarded video" : "Advertisement";
     countdown_->text = rewarded_ ? "Reward in 5 s" : advert;
     close_->SetActive(rewarded_);
+    hint_->SetActive(rewarded_);
     card_->SetActive(true);
 }
 

@@ -35,6 +35,7 @@ class SandboxAdCards {
     Ref<GameObject> card_;
     Ref<Text> title_;
     Ref<Text> countdown_;
+    Ref<GameObject> hint_;
     Ref<GameObject> close_;
     std::uint64_t shownAdvert_ = 0;
     bool rewarded_ = false;

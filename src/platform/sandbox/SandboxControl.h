@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -25,15 +26,17 @@ class SandboxTimers {
         due_.emplace(now_ + seconds, std::move(call));
     }
 
-    // Runs the calls now due, earliest first (in the order they were asked for on a tie); a
-    // call asked for by one of them runs in this advance when it is due by then.
+    // Runs the calls due within the next `seconds`, earliest first (in the order they were asked
+    // for on a tie); each runs at its own time, so a call it asks for counts from then.
     void advance(double seconds) {
-        now_ += seconds;
-        while (!due_.empty() && due_.begin()->first <= now_) {
+        const double end = now_ + seconds;
+        while (!due_.empty() && due_.begin()->first <= end) {
+            now_ = std::max(now_, due_.begin()->first);
             std::function<void()> call = std::move(due_.begin()->second);
             due_.erase(due_.begin());
             call();
         }
+        now_ = end;
     }
 
     double now() const { return now_; }

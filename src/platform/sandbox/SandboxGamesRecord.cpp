@@ -37,12 +37,15 @@ void SandboxGamesRecord::read() {
         return;
     }
     std::istringstream lines(read.bytes);
-    for (std::string kind, value; lines >> kind >> value;) {
-        if (kind == "achievement") {
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string kind;
+        std::string value;
+        words >> kind >> value;
+        if (kind == "achievement" && !value.empty()) {
             unlocked_.insert(value);
-        } else if (kind == "score" && !value.empty() &&
-                   value.find_first_not_of("0123456789") == std::string::npos &&
-                   value.size() < 19) {
+        } else if (kind == "score" && !value.empty() && value.size() < 19 &&
+                   value.find_first_not_of("0123456789") == std::string::npos) {
             best_.push_back(std::stoll(value));
         }
     }
