@@ -89,6 +89,10 @@ bool SandboxAdCards::advertUp() const {
     return card_ && card_->activeSelf();
 }
 
+bool SandboxAdCards::dismiss() {
+    return advertUp() && close_->activeSelf() && close_->GetComponent<Button>()->click();
+}
+
 void SandboxAdCards::startCard(const std::string& advert) {
     rewarded_ = isRewardedAdvert(advert);
     elapsed_ = 0;

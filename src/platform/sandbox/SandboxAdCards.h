@@ -24,6 +24,8 @@ class SandboxAdCards {
     void build(GameObject& overlay, SandboxPlatform& platform, const GameConfig& config);
     void update(SandboxPlatform& platform, double seconds);
     bool advertUp() const;
+    // Presses the card's close button when it offers one; false otherwise.
+    bool dismiss();
 
   private:
     void buildBanners(GameObject& overlay, const GameConfig& config);

@@ -49,6 +49,7 @@ void SandboxDialogs::buildNative(GameObject& overlay, SandboxPlatform& platform,
     Button& no = addSandboxButton(card, "DialogNo", "No", {{0.5f, 0}, {200, 100}, {320, 110}},
                                   [&dialog] { dialog.answer(DialogAnswer::No); });
     no.color = sandboxColors::kSecondary;
+    no_ = &no;
     native_ = card.parent();
 }
 
@@ -69,11 +70,19 @@ void SandboxDialogs::buildReview(GameObject& overlay, SandboxPlatform& platform)
         addSandboxButton(card, "ReviewNotNow", "Not now", {{0.5f, 0}, {0, 80}, {320, 100}},
                          [&review] { review.answerDialog(0); });
     later.color = sandboxColors::kSecondary;
+    notNow_ = &later;
     review_ = card.parent();
 }
 
 bool SandboxDialogs::shown() const {
     return (native_ && native_->activeSelf()) || (review_ && review_->activeSelf());
+}
+
+bool SandboxDialogs::dismiss() {
+    if (review_->activeSelf()) {
+        return notNow_->click();
+    }
+    return native_->activeSelf() && no_->click();
 }
 
 void SandboxDialogs::update(SandboxPlatform& platform) {

@@ -15,6 +15,8 @@ class SandboxDialogs {
     void build(GameObject& overlay, SandboxPlatform& platform, Engine& engine);
     void update(SandboxPlatform& platform);
     bool shown() const;
+    // "Not now" on the review dialog, else "No" on the native dialog; false when none is up.
+    bool dismiss();
 
   private:
     void buildNative(GameObject& overlay, SandboxPlatform& platform, Engine& engine);
@@ -24,6 +26,8 @@ class SandboxDialogs {
     Ref<Text> nativeTitle_;
     Ref<Text> nativeMessage_;
     Ref<GameObject> review_;
+    Ref<Button> no_;
+    Ref<Button> notNow_;
 };
 
 }  // namespace cs

@@ -72,6 +72,7 @@ void SandboxGamesScreens::buildSignIn(GameObject& overlay, SandboxPlatform& plat
         addSandboxButton(card, "SignInCancel", "Cancel", {{0.5f, 0}, {200, 100}, {340, 110}},
                          [&games] { games.answerSignIn(false); });
     cancel.color = sandboxColors::kSecondary;
+    cancelSignIn_ = &cancel;
     signIn_ = card.parent();
 }
 
@@ -93,8 +94,9 @@ void SandboxGamesScreens::buildAchievements(GameObject& overlay, SandboxPlatform
             entry, name + "State", "",
             {{0.5f, 1}, {first ? -120.0f : 800.0f, -215 - row * kRowStep}, {220, 52}}, 30);
     }
-    addSandboxButton(card, "CloseAchievements", "Close", {{0.5f, 0}, {0, 80}, {320, 100}},
-                     [&games = platform.gamesService()] { games.closeScreen(); });
+    closeAchievements_ =
+        &addSandboxButton(card, "CloseAchievements", "Close", {{0.5f, 0}, {0, 80}, {320, 100}},
+                          [&games = platform.gamesService()] { games.closeScreen(); });
     achievements_ = card.parent();
 }
 
@@ -112,14 +114,25 @@ void SandboxGamesScreens::buildLeaderboard(GameObject& overlay, SandboxPlatform&
     noScores_ =
         &addSandboxText(card, "NoScores", "No scores yet", {{0.5f, 0.5f}, {0, 0}, {700, 60}}, 40);
     noScores_->color = sandboxColors::kSecondary;
-    addSandboxButton(card, "CloseLeaderboard", "Close", {{0.5f, 0}, {0, 80}, {320, 100}},
-                     [&games = platform.gamesService()] { games.closeScreen(); });
+    closeLeaderboard_ =
+        &addSandboxButton(card, "CloseLeaderboard", "Close", {{0.5f, 0}, {0, 80}, {320, 100}},
+                          [&games = platform.gamesService()] { games.closeScreen(); });
     leaderboard_ = card.parent();
 }
 
 bool SandboxGamesScreens::shown() const {
     return (signIn_ && signIn_->activeSelf()) || (achievements_ && achievements_->activeSelf()) ||
            (leaderboard_ && leaderboard_->activeSelf());
+}
+
+bool SandboxGamesScreens::dismiss() {
+    if (signIn_->activeSelf()) {
+        return cancelSignIn_->click();
+    }
+    if (achievements_->activeSelf()) {
+        return closeAchievements_->click();
+    }
+    return leaderboard_->activeSelf() && closeLeaderboard_->click();
 }
 
 void SandboxGamesScreens::update(SandboxPlatform& platform) {

@@ -19,6 +19,8 @@ class SandboxGamesScreens {
     void build(GameObject& overlay, SandboxPlatform& platform, const GameConfig& config);
     void update(SandboxPlatform& platform);
     bool shown() const;
+    // "Cancel" on the sign-in dialog, else "Close" on the screen up; false when none is.
+    bool dismiss();
 
   private:
     void buildSignIn(GameObject& overlay, SandboxPlatform& platform);
@@ -29,6 +31,9 @@ class SandboxGamesScreens {
 
     std::array<std::string, kAchievementCount> ids_;
     Ref<GameObject> signIn_;
+    Ref<Button> cancelSignIn_;
+    Ref<Button> closeAchievements_;
+    Ref<Button> closeLeaderboard_;
     Ref<GameObject> achievements_;
     Ref<GameObject> leaderboard_;
     std::array<Ref<Text>, kAchievementCount> states_;

@@ -73,6 +73,10 @@ void SandboxPlatform::showScreens() {
     screens_ = &screens;
 }
 
+bool SandboxPlatform::dismissTopmost() {
+    return screens_ && screens_->dismissTopmost();
+}
+
 bool SandboxPlatform::modalShown() const {
     return screens_ && screens_->modalShown();
 }

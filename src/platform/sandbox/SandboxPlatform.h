@@ -70,6 +70,8 @@ class SandboxPlatform {
     void advance(double seconds) { timers_.advance(seconds); }
     // Whether a full-screen advert, screen or dialog of the services is up.
     bool modalShown() const;
+    // Escape on the topmost of them (SandboxScreens::dismissTopmost).
+    bool dismissTopmost();
 
     SandboxAdScreen& screen() { return screen_; }
     SandboxAdMob& adMob() { return adMob_; }

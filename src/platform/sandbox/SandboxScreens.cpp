@@ -30,3 +30,17 @@ bool SandboxScreens::modalShown() const {
 }
 
 }  // namespace cs
+
+namespace cs {
+
+bool SandboxScreens::dismissTopmost() {
+    if (dialogs_.shown()) {
+        return dialogs_.dismiss();
+    }
+    if (games_.shown()) {
+        return games_.dismiss();
+    }
+    return adverts_.dismiss();
+}
+
+}  // namespace cs

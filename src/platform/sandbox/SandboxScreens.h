@@ -20,6 +20,9 @@ class SandboxScreens : public Behaviour<SandboxScreens> {
     void Update() override;
     // A full-screen advert or a service's screen or dialog: the game underneath takes no input.
     bool modalShown() const;
+    // The way out of the topmost one (Escape in the window): its "No", "Cancel", "Not now" or
+    // "Close". False when there is none, or an advert does not offer its close button yet.
+    bool dismissTopmost();
 
   private:
     SandboxPlatform* platform_ = nullptr;

@@ -55,8 +55,8 @@ void DesktopGame::handleEvents() {
 }
 
 // While a full-screen advert or a service's dialog is up, the game underneath takes no keys and
-// no gamepad presses: only releases reach it, so nothing stays held. The pointer is kept off by
-// the dialog's own curtain.
+// no gamepad presses: only releases reach it, so nothing stays held, and Escape is the
+// dialog's own way out. The pointer is kept off by the dialog's own curtain.
 bool DesktopGame::blockedByModal(const SDL_Event& event) const {
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -71,6 +71,10 @@ bool DesktopGame::blockedByModal(const SDL_Event& event) const {
 void DesktopGame::handle(const SDL_Event& event) {
     Engine& engine = session_.engine();
     if (blockedByModal(event)) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE &&
+            event.key.repeat == 0) {
+            session_.platform().dismissTopmost();
+        }
         return;
     }
     if (pad_.handle(event, keys_, engine)) {
