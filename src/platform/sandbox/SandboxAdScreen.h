@@ -14,7 +14,8 @@ enum class AdEnding { Watched, Skipped, Failed };
 std::string_view adEndingName(AdEnding ending);
 
 // The full-screen advert on screen, whichever network showed it. It stays up until the script
-// ends it with `ads finish`; the network that showed it decides what that ending notifies.
+// ends it with `ads finish`, or the player with its card (SandboxAdCards); the network that
+// showed it decides what that ending notifies.
 class SandboxAdScreen {
   public:
     using Finish = std::function<void(AdEnding)>;

@@ -15,7 +15,8 @@
 namespace cs {
 
 // StartApp for headless runs. A load is answered on the next delivery, by default with an
-// advert; one loaded advert can be shown once. An advert on screen ends with `ads finish`:
+// advert (once the player decides, after the configured fill, or at once with none when it
+// never fills); one loaded advert can be shown once. An advert on screen ends with `ads finish`:
 // watched, the registered video listener hears onVideoCompleted; any ending, the display
 // listener hears adHidden. Without a configured app id every call does nothing, and the first
 // one records `startapp.unavailable`.
