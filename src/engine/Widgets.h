@@ -77,10 +77,13 @@ class Slider : public Behaviour<Slider, Widget> {
     float maxValue = 1.0f;
     bool interactable = true;
     Event<float> onValueChanged;
+    // The finger that dragged it lifts (a slider that springs back listens).
+    Event<> onPointerUp;
 
     float value() const { return value_; }
     void setValue(float value);  // clamped; raises onValueChanged when the value changes
     void SetValueWithoutNotify(float value);
+    void pointerUp() { onPointerUp.invoke(); }
 
   private:
     float clamp(float v) const;

@@ -73,6 +73,22 @@ TEST_F(PointerInputTest, TheSteeringWheelFollowsTheDragAndStaysWhereItIsLeft) {
     EXPECT_FLOAT_EQ(wheel_->value(), -0.5f) << "a mouse that is up drags nothing";
 }
 
+// The race's wheel springs back when it hears the finger lift: it hears it once for each drag
+// of its own, wherever the finger lifts, and never for a finger that went down elsewhere.
+TEST_F(PointerInputTest, ASliderHearsTheFingerThatDraggedItLift) {
+    int lifts = 0;
+    wheel_->onPointerUp.add([&lifts] { ++lifts; });
+    press(centre(-700, -400));
+    pointer_.move(centre(-500, -400));
+    EXPECT_EQ(lifts, 0) << "still held";
+    release(centre(0, 300));
+    EXPECT_EQ(lifts, 1) << "lifted off the wheel";
+    press(centre(800, -400));
+    pointer_.move(centre(-700, -400));
+    release(centre(-700, -400));
+    EXPECT_EQ(lifts, 1) << "a finger that went down on the pedal";
+}
+
 TEST_F(PointerInputTest, APedalIsHeldWhileTheButtonIsDownAndClicksOnlyWhenLetGoOverIt) {
     press(centre(800, -400));
     EXPECT_TRUE(gas_->held());

@@ -94,7 +94,10 @@ void PointerInput::release(Vec2 point, const std::vector<PlacedWidget>& widgets)
     }
     down_ = false;
     endedPending_ = true;
-    slider_ = nullptr;
+    if (Slider* slider = slider_.get()) {
+        slider_ = nullptr;
+        slider->pointerUp();
+    }
     picker_ = nullptr;
     if (Button* button = button_.get()) {
         button_ = nullptr;
