@@ -39,6 +39,9 @@ class Image : public Behaviour<Image, Widget> {
     using Behaviour::Behaviour;
     std::string sprite;
     ImageFill fillMethod = ImageFill::Simple;
+    // A dialog's backing: while shown, the pointer reaches only the dialog and what is drawn
+    // over it, nothing beneath it anywhere on the screen.
+    bool modal = false;
 
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);  // clamped to 0..1

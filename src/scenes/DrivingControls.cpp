@@ -72,6 +72,7 @@ GameObject& addNitroFlame(Scene& scene) {
     puffs.material->name = "NitroFlame";
     puffs.material->color = Color{0.35f, 0.75f, 1.0f, 0.85f};  // a hot blue, half see-through
     flame.AddComponent<NitroFlame>();
+    flame.SetActive(false);  // until the nitro fires
     return flame;
 }
 

@@ -62,8 +62,10 @@ TEST(NitroFlame, ShowsBehindTheCarWhileTheNitroFires) {
         GameObject* car = engine.scenes().findWithTag("Player");
         ASSERT_NE(nos, nullptr);
         ASSERT_NE(car, nullptr);
+        EXPECT_EQ(engine.scenes().find("NosPartical"), nullptr) << "a flame before the nitro";
         nos->SetActive(true);  // as a nitro pick-up shows it
         engine.step();
+        EXPECT_EQ(engine.scenes().find("NosPartical"), nullptr) << "a flame before the press";
         ASSERT_TRUE(nos->GetComponent<Button>()->pointerDown());
         for (int frame = 0; frame < 30; ++frame) {
             engine.step();

@@ -8,14 +8,13 @@
 
 namespace cs {
 
-namespace {
-
-// The topmost widget under `point` that takes the pointer: a button, slider or text field (an
-// image on a button's object stands for the button), or a visible panel that keeps the pointer
-// from what lies beneath it. Nothing when the point is on bare canvas.
 Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point) {
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         if (!it->rect.contains(point)) {
+            if (const auto* image = dynamic_cast<const Image*>(it->widget);
+                image != nullptr && image->modal) {
+                return it->widget;
+            }
             continue;
         }
         const GameObject& object = it->widget->gameObject();
@@ -32,12 +31,14 @@ Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point) {
             return picker;
         }
         if (const auto* image = dynamic_cast<const Image*>(it->widget);
-            image != nullptr && image->color.a > 0.5f) {
+            image != nullptr && (image->modal || image->color.a > 0.5f)) {
             return it->widget;
         }
     }
     return nullptr;
 }
+
+namespace {
 
 CanvasRect rectOf(const std::vector<PlacedWidget>& widgets, const Widget* widget) {
     for (const PlacedWidget& placed : widgets) {
