@@ -166,3 +166,46 @@ TEST(PickerGeometry, HuesGoRoundFromRedThroughGreenAndBlue) {
 
 }  // namespace
 }  // namespace cs
+
+namespace cs {
+namespace {
+
+// The pause panel replaces the loading overlay between two frames: a tap that went down on the
+// overlay's last frame and comes up on the panel's first is a tap on the panel's button. A tap
+// on an overlay that stays is nothing, wherever it comes up.
+TEST(PointerOverAnOverlay, AButtonThatTookTheOverlaysPlaceAnswersTheTap) {
+    Engine engine;
+    Image* overlay = nullptr;
+    Button* resume = nullptr;
+    engine.scenes().registerScene("Screen", [&](Scene& scene) {
+        overlay = &scene.createObject("loading").AddComponent<Image>();
+        resume = &addButton(scene.createObject("Panel"), "Resume", "Resume", at(0, 0));
+    });
+    engine.scenes().LoadScene("Screen");
+    engine.step();
+    int clicks = 0;
+    resume->onClick.add([&clicks] { ++clicks; });
+    const CanvasRect whole = kCanvas;
+    const CanvasRect button{800, 500, 320, 90};
+    const Vec2 middle{960, 545};
+    const std::vector<PlacedWidget> loading{{overlay, whole}};
+    const std::vector<PlacedWidget> both{{resume, button}, {overlay, whole}};
+    const std::vector<PlacedWidget> panel{{resume, button}};
+    PointerInput pointer;
+    TextEntry entry;
+
+    pointer.press(middle, loading, entry);
+    pointer.release(middle, both);
+    EXPECT_EQ(clicks, 0) << "the overlay is still over the button";
+
+    pointer.press(middle, loading, entry);
+    pointer.release(middle, panel);
+    EXPECT_EQ(clicks, 1) << "the panel's first frame dropped the tap";
+
+    pointer.press(middle, panel, entry);
+    pointer.release(middle, panel);
+    EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+}  // namespace cs

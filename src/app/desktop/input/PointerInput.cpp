@@ -65,8 +65,11 @@ void PointerInput::press(Vec2 point, const std::vector<PlacedWidget>& widgets, T
 }
 
 void PointerInput::grab(Widget* hit, const std::vector<PlacedWidget>& widgets, Vec2 point) {
+    blocker_ = nullptr;
     if (auto* button = dynamic_cast<Button*>(hit); button != nullptr && button->pointerDown()) {
         button_ = button;
+    } else if (dynamic_cast<Image*>(hit) != nullptr) {
+        blocker_ = hit;
     } else if (auto* slider = dynamic_cast<Slider*>(hit);
                slider != nullptr && slider->interactable) {
         slider_ = slider;
@@ -106,6 +109,23 @@ void PointerInput::release(Vec2 point, const std::vector<PlacedWidget>& widgets)
         if (hitAt(widgets, point) == button) {
             button->click();
         }
+    }
+    tapWhereBlockerWas(point, widgets);
+}
+
+void PointerInput::tapWhereBlockerWas(Vec2 point, const std::vector<PlacedWidget>& widgets) {
+    const Widget* blocker = blocker_.get();
+    blocker_ = nullptr;
+    if (blocker == nullptr) {
+        return;
+    }
+    for (const PlacedWidget& placed : widgets) {
+        if (placed.widget == blocker) {
+            return;  // still there: the finger pressed on it, not on what is under it
+        }
+    }
+    if (auto* button = dynamic_cast<Button*>(hitAt(widgets, point))) {
+        button->click();
     }
 }
 

@@ -34,8 +34,12 @@ class PointerInput {
   private:
     void drag(Vec2 point);
     void grab(Widget* hit, const std::vector<PlacedWidget>& widgets, Vec2 point);
+    void tapWhereBlockerWas(Vec2 point, const std::vector<PlacedWidget>& widgets);
 
     Ref<Button> button_;
+    // What a press landed on that takes no finger (an overlay): if it has gone by the release,
+    // the release is a tap on what took its place, as a panel answers from its first frame.
+    Ref<Widget> blocker_;
     Ref<Slider> slider_;
     Ref<ColorPicker> picker_;
     bool onHueStrip_ = false;
