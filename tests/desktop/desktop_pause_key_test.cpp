@@ -20,10 +20,10 @@ namespace {
 
 class RaceOnScreen {
   public:
-    explicit RaceOnScreen(int tutorialStep = 16) {
+    explicit RaceOnScreen(int tutorialStep = 16, const char* scene = "LevelsScene") {
         ProgressStore(engine).WriteInt("TutStates", tutorialStep);
         registerGameScenes(engine.scenes());
-        engine.scenes().LoadScene("LevelsScene");
+        engine.scenes().LoadScene(scene);
         frames(2);
     }
 
@@ -93,6 +93,21 @@ TEST(PauseKey, PausesARaceUnderWayAndResumesFromThePausePanel) {
     race.frames(1);
     EXPECT_FALSE(race.shown("pausPanel"));
     EXPECT_EQ(race.engine.time().timeScale(), 1.0f);
+}
+
+TEST(PauseKey, PausesAndResumesFreeDrive) {
+    RaceOnScreen drive(16, "FreeMode");
+    drive.seconds(1);
+    EXPECT_TRUE(drive.answers("Canvas/Paus"));
+    drive.pauseKey();
+    drive.frames(1);
+    ASSERT_TRUE(drive.shown("pausPanel"));
+    EXPECT_EQ(drive.engine.time().timeScale(), 0.0f);
+    EXPECT_FALSE(drive.answers("Canvas/Paus")) << "the pause button answers under the panel";
+    drive.pauseKey();
+    drive.frames(1);
+    EXPECT_FALSE(drive.shown("pausPanel"));
+    EXPECT_EQ(drive.engine.time().timeScale(), 1.0f);
 }
 
 // Each panel as the race shows it, the key pressed over it, then a while: the panel is
