@@ -8,14 +8,13 @@
 
 namespace cs {
 
-namespace {
-
-// The topmost widget under `point` that takes the pointer: a button, slider or text field (an
-// image on a button's object stands for the button), or a visible panel that keeps the pointer
-// from what lies beneath it. Nothing when the point is on bare canvas.
 Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point) {
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         if (!it->rect.contains(point)) {
+            if (const auto* image = dynamic_cast<const Image*>(it->widget);
+                image != nullptr && image->modal) {
+                return it->widget;
+            }
             continue;
         }
         const GameObject& object = it->widget->gameObject();
@@ -32,12 +31,14 @@ Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point) {
             return picker;
         }
         if (const auto* image = dynamic_cast<const Image*>(it->widget);
-            image != nullptr && image->color.a > 0.5f) {
+            image != nullptr && (image->modal || image->color.a > 0.5f)) {
             return it->widget;
         }
     }
     return nullptr;
 }
+
+namespace {
 
 CanvasRect rectOf(const std::vector<PlacedWidget>& widgets, const Widget* widget) {
     for (const PlacedWidget& placed : widgets) {
@@ -64,8 +65,11 @@ void PointerInput::press(Vec2 point, const std::vector<PlacedWidget>& widgets, T
 }
 
 void PointerInput::grab(Widget* hit, const std::vector<PlacedWidget>& widgets, Vec2 point) {
+    blocker_ = nullptr;
     if (auto* button = dynamic_cast<Button*>(hit); button != nullptr && button->pointerDown()) {
         button_ = button;
+    } else if (dynamic_cast<Image*>(hit) != nullptr) {
+        blocker_ = hit;
     } else if (auto* slider = dynamic_cast<Slider*>(hit);
                slider != nullptr && slider->interactable) {
         slider_ = slider;
@@ -94,7 +98,10 @@ void PointerInput::release(Vec2 point, const std::vector<PlacedWidget>& widgets)
     }
     down_ = false;
     endedPending_ = true;
-    slider_ = nullptr;
+    if (Slider* slider = slider_.get()) {
+        slider_ = nullptr;
+        slider->pointerUp();
+    }
     picker_ = nullptr;
     if (Button* button = button_.get()) {
         button_ = nullptr;
@@ -102,6 +109,23 @@ void PointerInput::release(Vec2 point, const std::vector<PlacedWidget>& widgets)
         if (hitAt(widgets, point) == button) {
             button->click();
         }
+    }
+    tapWhereBlockerWas(point, widgets);
+}
+
+void PointerInput::tapWhereBlockerWas(Vec2 point, const std::vector<PlacedWidget>& widgets) {
+    const Widget* blocker = blocker_.get();
+    blocker_ = nullptr;
+    if (blocker == nullptr) {
+        return;
+    }
+    for (const PlacedWidget& placed : widgets) {
+        if (placed.widget == blocker) {
+            return;  // still there: the finger pressed on it, not on what is under it
+        }
+    }
+    if (auto* button = dynamic_cast<Button*>(hitAt(widgets, point))) {
+        button->click();
     }
 }
 
