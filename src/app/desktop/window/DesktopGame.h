@@ -47,6 +47,7 @@ class DesktopGame {
     void handleEvents();
     void handle(const SDL_Event& event);
     void handleTyping(const SDL_Event& event);
+    void wheel(const SDL_MouseWheelEvent& event);
     void stepEngine();
     void draw();
     Vec2 canvasPoint(int x, int y) const;
