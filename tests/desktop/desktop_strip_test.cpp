@@ -12,6 +12,7 @@
 #include "app/desktop/input/KeyboardInput.h"
 #include "app/desktop/input/PointerInput.h"
 #include "app/desktop/text/TextEntry.h"
+#include "app/desktop/ui/LockShape.h"
 #include "app/desktop/ui/StarShape.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -227,6 +228,21 @@ TEST(StarShape, TheStarsCornersStayInsideItsBoxWhateverItsShape) {
         const Vec2 point = star[i];
         const Vec2 notch = star[i + 1];
         EXPECT_GT(std::hypot(point.x - 50, point.y - 50), std::hypot(notch.x - 50, notch.y - 50));
+    }
+}
+
+TEST(LockShape, ThePadlockStaysInsideTheTopRightOfItsBox) {
+    const auto inside = [](const CanvasRect& part, const CanvasRect& box) {
+        return part.x >= box.x && part.y >= box.y && part.x + part.width <= box.x + box.width &&
+               part.y + part.height <= box.y + box.height;
+    };
+    const CanvasRect boxes[] = {{0, 0, 280, 200}, {100, 50, 200, 200}, {0, 0, 60, 400}};
+    for (const CanvasRect& box : boxes) {
+        const PadlockParts lock = padlockParts(box);
+        EXPECT_TRUE(inside(lock.body, box)) << box.width << "x" << box.height;
+        EXPECT_TRUE(inside(lock.shackle, box)) << box.width << "x" << box.height;
+        EXPECT_GT(lock.body.x, box.x + box.width / 2) << "on the right, clear of the label";
+        EXPECT_LT(lock.shackle.y, box.y + box.height / 2) << "at the top";
     }
 }
 

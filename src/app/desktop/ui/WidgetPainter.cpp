@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/desktop/text/TextEntry.h"
+#include "app/desktop/ui/LockShape.h"
 #include "app/desktop/ui/Palette.h"
 #include "app/desktop/ui/PickerGeometry.h"
 #include "app/desktop/ui/StarShape.h"
@@ -177,16 +178,12 @@ void WidgetPainter::star(const CanvasRect& box, Color rim, Color face, float rim
     batch_.fan(centre, inner.data(), inner.size(), face);
 }
 
-// A padlock inside the top-right corner of what it locks, leaving its label to read.
 void WidgetPainter::lock(const CanvasRect& box) {
-    const float side = std::min(box.width, box.height) * 0.38f;
-    const CanvasRect body{box.x + box.width - side * 1.15f, box.y + side * 0.6f, side,
-                          side * 0.75f};
-    const CanvasRect shackle{body.x + side * 0.2f, body.y - side * 0.45f, side * 0.6f, side * 0.8f};
-    batch_.roundedRect(shackle, shackle.width / 2, palette::kLock);
-    batch_.roundedRect(inset(shackle, side * 0.12f), shackle.width / 2 - side * 0.12f,
-                       palette::kLockHole);
-    batch_.roundedRect(body, side * 0.12f, palette::kLock);
+    const PadlockParts lock = padlockParts(box);
+    const float rim = lock.side * 0.12f;
+    batch_.roundedRect(lock.shackle, lock.shackle.width / 2, palette::kLock);
+    batch_.roundedRect(inset(lock.shackle, rim), lock.shackle.width / 2 - rim, palette::kLockHole);
+    batch_.roundedRect(lock.body, rim, palette::kLock);
 }
 
 // The square in a grid of its colours, the hue strip in bands, a ring on each choice.
