@@ -130,7 +130,7 @@ void DesktopGame::handleTyping(const SDL_Event& event) {
 void DesktopGame::stepEngine() {
     Engine& engine = session_.engine();
     pointer_.feed(engine.input());
-    keys_.feed(engine, entry_.active(), pad_.held(), stripIn(widgets_));
+    keys_.feed(engine, entry_.active(), pad_.held(), strip_.get());
     if (!session_.frame()) {
         open_ = false;
     }
@@ -141,6 +141,7 @@ void DesktopGame::draw() {
     drawTimer_.begin();
     const bool overWorld = world_.draw(session_.engine(), size.x, size.y);
     widgets_ = placeWidgets(session_.engine().scenes());
+    strip_ = stripIn(widgets_);
     batch_.begin(size.x, size.y);
     painter_.paint(widgets_,
                    CanvasView::fit(static_cast<float>(size.x), static_cast<float>(size.y)), entry_,
