@@ -63,8 +63,8 @@ click() {
 await "store UnlockVehical1 " 30 # the main menu has started
 await_button 520 530 30         # its Play button, past the label
 click 640 560                   # Play: the garage
-sleep 2
-click 1173 493 # the car chosen: the mode screen
+await_button 1110 460 30        # its next button, past the label
+click 1173 493                  # the car chosen: the mode screen
 await_button 100 250 60 # the mode screen's GT Racing button, past its label
 click 240 320
 await "store ContainerPos " 60 # the list, 4 s of the game's real time later
