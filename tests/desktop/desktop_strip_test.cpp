@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -183,7 +184,7 @@ TEST_F(LevelStripTest, EveryTilesStarsAndLockLieInsideTheTileWhereverTheStripIs)
         engine_.preferences().setInt("LevelStar" + std::to_string(n), n % 4);
     }
     reopen();
-    int tilesSeen = 0;
+    std::set<std::string> tilesSeen;
     for (float offset = 0; offset >= strip_->minOffset(); offset -= 530) {
         strip_->setOffset(offset);
         place();
@@ -192,7 +193,7 @@ TEST_F(LevelStripTest, EveryTilesStarsAndLockLieInsideTheTileWhereverTheStripIs)
                 tile.widget->gameObject().name().rfind("levels", 0) != 0) {
                 continue;
             }
-            ++tilesSeen;
+            tilesSeen.insert(tile.widget->gameObject().name());
             for (const PlacedWidget& part : widgets_) {
                 if (part.widget->gameObject().parent() != &tile.widget->gameObject()) {
                     continue;
@@ -206,7 +207,7 @@ TEST_F(LevelStripTest, EveryTilesStarsAndLockLieInsideTheTileWhereverTheStripIs)
             }
         }
     }
-    EXPECT_GE(tilesSeen, 15);
+    EXPECT_EQ(tilesSeen.size(), 15u) << "every tile comes on screen between the ends";
 }
 
 TEST(StarShape, TheStarsCornersStayInsideItsBoxWhateverItsShape) {

@@ -70,8 +70,31 @@ click 240 320
 await "store ContainerPos " 60 # the list, 4 s of the game's real time later
 sleep 1
 
-# Each notch toward the end moves the strip 300 canvas units: 19 bring level 12 near the middle.
+# A drag to the left moves the strip (and it glides on): the picture changes.
+import -window root "$work/opened.png"
+xdotool mousemove --sync 1000 360 mousedown 1
+for step in $(seq 20); do
+    xdotool mousemove_relative --sync -- -30 0
+    sleep 0.02
+done
+xdotool mouseup 1
+sleep 2
+import -window root "$work/dragged.png"
+changed=$(compare -metric AE "$work/opened.png" "$work/dragged.png" null: 2>&1 || true)
+case "$changed" in
+    [1-9]*) ;;
+    *)
+        echo "level-list-scroll: the drag did not move the strip ($changed pixels changed)" >&2
+        exit 1
+        ;;
+esac
+
+# The wheel back to the start (it stops there), then each notch toward the end moves the strip
+# 300 canvas units: 19 bring level 12 near the middle.
 xdotool mousemove --sync 640 360
+for notch in $(seq 40); do
+    xdotool click 4
+done
 for notch in $(seq 19); do
     xdotool click 5
     sleep 0.05
