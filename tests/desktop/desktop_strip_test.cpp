@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/input/GamepadMapping.h"
 #include "app/desktop/input/KeyboardInput.h"
 #include "app/desktop/input/PointerInput.h"
 #include "app/desktop/text/TextEntry.h"
@@ -147,7 +148,7 @@ TEST_F(LevelStripTest, TheWheelScrollsTheStripOnlyWhenOverIt) {
     EXPECT_FLOAT_EQ(strip_->offset(), 0);
 }
 
-TEST_F(LevelStripTest, AHeldArrowKeySlidesTheStripThatWay) {
+TEST_F(LevelStripTest, AHeldArrowKeyOrGamepadSlidesTheStripThatWay) {
     KeyboardInput keys;
     SDL_KeyboardEvent right{};
     right.type = SDL_KEYDOWN;
@@ -165,17 +166,28 @@ TEST_F(LevelStripTest, AHeldArrowKeySlidesTheStripThatWay) {
     settle();
     EXPECT_EQ(strip_->velocity(), 0);
 
+    PadReading stickRight;
+    stickRight.stickX = 1;
     const float before = strip_->offset();
     for (int i = 0; i < 10; ++i) {
-        keys.feed(engine_, true, {0, 0, 1}, stripIn(widgets_));
+        keys.feed(engine_, true, heldFromPad(stickRight), stripIn(widgets_));
         engine_.step();
     }
     EXPECT_FLOAT_EQ(strip_->offset(), before) << "not while the player types into a field";
     for (int i = 0; i < 10; ++i) {
-        keys.feed(engine_, false, {0, 0, -1}, stripIn(widgets_));
+        keys.feed(engine_, false, heldFromPad(stickRight), stripIn(widgets_));
         engine_.step();
     }
-    EXPECT_GT(strip_->offset(), before) << "the gamepad's left brings the earlier ones back";
+    EXPECT_LT(strip_->offset(), before) << "the gamepad's stick moves it as the keys do";
+    settle();
+    PadReading padLeft;
+    padLeft.dpadLeft = true;
+    const float stopped = strip_->offset();
+    for (int i = 0; i < 10; ++i) {
+        keys.feed(engine_, false, heldFromPad(padLeft), stripIn(widgets_));
+        engine_.step();
+    }
+    EXPECT_GT(strip_->offset(), stopped) << "the d-pad's left brings the earlier tiles back";
 }
 
 TEST_F(LevelStripTest, EveryTilesStarsAndLockLieInsideTheTileWhereverTheStripIs) {
