@@ -23,8 +23,13 @@ class UiBatch {
     void begin(int windowWidth, int windowHeight);
     // `rect` in window pixels, its corners rounded by `radius` pixels.
     void roundedRect(const CanvasRect& rect, float radius, Color color);
+    // A filled polygon that is convex or star-shaped about `centre`, corners in window pixels.
+    void fan(Vec2 centre, const Vec2* corners, std::size_t count, Color color);
     void glyphs(GLuint texture, const std::vector<GlyphQuad>& quads, Color color);
-    void end() { flush(); }
+    // What follows is drawn only inside `rect` (window pixels), or everywhere after `unclip`.
+    void clip(const CanvasRect& rect);
+    void unclip();
+    void end();
 
   private:
     struct Vertex {
@@ -41,6 +46,7 @@ class UiBatch {
     GLuint buffer_ = 0;
     GLuint texture_ = 0;
     std::vector<Vertex> vertices_;
+    int windowHeight_ = 0;
 };
 
 }  // namespace cs

@@ -48,6 +48,7 @@ class DesktopGame {
     void handle(const SDL_Event& event);
     void handleTyping(const SDL_Event& event);
     bool blockedByModal(const SDL_Event& event) const;
+    void wheel(const SDL_MouseWheelEvent& event);
     void stepEngine();
     void draw();
     Vec2 canvasPoint(int x, int y) const;
@@ -64,7 +65,9 @@ class DesktopGame {
     FrameClock clock_;
     DrawTimer drawTimer_;
     SceneAudio audio_;
+    // As the last drawn frame placed them; a step after it may destroy what they point to.
     std::vector<PlacedWidget> widgets_;
+    Ref<ScrollStrip> strip_;  // the strip on screen, held safely across those steps
     bool open_ = true;
     Uint64 lastDrawn_ = 0;  // when a scripted run last drew, in performance-counter ticks
 };
