@@ -23,6 +23,10 @@ class Widget : public Component {
     using Component::Component;
     WidgetRect rect;
     Color color;
+    // A dialog: while it shows, the menu keys reach only the buttons inside it.
+    bool modal = false;
+    // One of the on-screen driving controls, which the window hides while keys drive.
+    bool touchControl = false;
 };
 
 class Text : public Behaviour<Text, Widget> {
@@ -64,6 +68,10 @@ class Button : public Behaviour<Button, Widget> {
     bool pointerUp();
     bool held() const { return held_; }
     bool pressable() const { return interactable && isActiveAndEnabled(); }
+    // The menu keys may move to it (not the held pedals nor the race's own buttons).
+    bool keyFocus = true;
+    // Its screen's way back: Escape (or a gamepad's B) presses it.
+    bool back = false;
 
   private:
     bool held_ = false;

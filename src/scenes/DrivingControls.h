@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/Widgets.h"
 
 namespace cs {
 
@@ -9,5 +10,9 @@ class Booster;
 // The driving HUD shared by the races and free drive: the nitro button with its bar, the gas
 // and brake pedals, the arrow buttons and the on-screen wheel, shown as the steering mode asks.
 Booster& buildNitroAndDrivingControls(GameObject& canvas);
+
+// Marks `button` as one of the on-screen driving controls (which the window hides while keys
+// drive); its object.
+GameObject& touchControl(Button& button);
 
 }  // namespace cs

@@ -4,6 +4,7 @@
 
 #include "app/host/GameSession.h"
 #include "app/host/SceneQueries.h"
+#include "app/host/ScriptHost.h"
 #include "app/host/ScriptRunner.h"
 #include "app/host/ScriptValues.h"
 #include "engine/Audio.h"
@@ -56,6 +57,9 @@ ScriptRunner::Failure ScriptRunner::executeCheck(const Words& w) {
     }
     if (what == "active" || what == "inactive") {
         return checkActive(w[2], what == "active");
+    }
+    if (what == "drawn") {
+        return checkDrawn(w[2], w[3] == "yes");
     }
     if (what == "interactable") {
         return checkInteractable(w[2], w[3] == "yes");
@@ -121,6 +125,25 @@ ScriptRunner::Failure ScriptRunner::checkInteractable(const std::string& name, b
     }
     return "expected " + name + (wanted ? " interactable" : " not interactable") + ", found it " +
            (button->interactable ? "interactable" : "not interactable");
+}
+
+ScriptRunner::Failure ScriptRunner::checkDrawn(const std::string& name, bool wanted) {
+    if (host_ == nullptr) {
+        return "expected a window for expect drawn, found nothing drawn headless";
+    }
+    const std::vector<GameObject*> found = objectsNamed(session_.engine().scenes(), name);
+    if (found.empty()) {
+        return "expected an object " + name + ", found none";
+    }
+    bool drawn = false;
+    for (const GameObject* object : found) {
+        drawn = drawn || host_->drawn(*object);
+    }
+    if (drawn == wanted) {
+        return std::nullopt;
+    }
+    return "expected " + name + (wanted ? " drawn" : " not drawn") + ", found it " +
+           (drawn ? "drawn" : "not drawn");
 }
 
 ScriptRunner::Failure ScriptRunner::checkText(const std::string& name, const std::string& wanted) {

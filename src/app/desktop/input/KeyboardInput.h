@@ -17,7 +17,8 @@ class Engine;
 // nitro button held, the rear view held, the pause button pressed.
 class KeyboardInput {
   public:
-    void key(const SDL_KeyboardEvent& event, Engine& engine);
+    // A key that the menu took (MenuFocus) is not held and presses no control.
+    void key(const SDL_KeyboardEvent& event, Engine& engine, bool menuTookIt = false);
     // One of the held controls went down or up.
     void control(DriveControl control, bool down, Engine& engine);
     // Sets the axes for the coming step from the keys held now and the gamepad's `pad`; none

@@ -1,0 +1,178 @@
+#include "engine/MenuFocus.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "engine/Engine.h"
+
+namespace cs {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, MenuKey>, 7> kMenuKeys{{
+    {"Up", MenuKey::Up},
+    {"Down", MenuKey::Down},
+    {"Left", MenuKey::Left},
+    {"Right", MenuKey::Right},
+    {"Return", MenuKey::Press},
+    {"Keypad Enter", MenuKey::Press},
+    {"Escape", MenuKey::Back},
+}};
+
+Button* reachableButton(const PlacedWidget& placed) {
+    auto* button = dynamic_cast<Button*>(placed.widget);
+    if (button == nullptr || !button->keyFocus || button->touchControl || !button->pressable()) {
+        return nullptr;
+    }
+    return button;
+}
+
+bool inside(const GameObject& object, const GameObject& ancestor) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (at == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<PlacedWidget> buttonsInside(const std::vector<PlacedWidget>& placed,
+                                        const GameObject* dialog) {
+    std::vector<PlacedWidget> buttons;
+    for (const PlacedWidget& one : placed) {
+        Button* button = reachableButton(one);
+        if (button != nullptr && (dialog == nullptr || inside(button->gameObject(), *dialog))) {
+            buttons.push_back(one);
+        }
+    }
+    return buttons;
+}
+
+// How far `to` lies along the arrow and across it, from `from`.
+std::pair<float, float> alongAndAcross(Vec2 from, Vec2 to, MenuKey direction) {
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;  // canvas y grows upwards
+    switch (direction) {
+        case MenuKey::Up:
+            return {dy, std::abs(dx)};
+        case MenuKey::Down:
+            return {-dy, std::abs(dx)};
+        case MenuKey::Left:
+            return {-dx, std::abs(dy)};
+        default:
+            return {dx, std::abs(dy)};
+    }
+}
+
+}  // namespace
+
+std::optional<MenuKey> menuKey(std::string_view keyName) {
+    for (const auto& [name, key] : kMenuKeys) {
+        if (name == keyName) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<PlacedWidget> focusableButtons(const std::vector<PlacedWidget>& placed) {
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        if (!it->widget->modal) {
+            continue;
+        }
+        std::vector<PlacedWidget> buttons = buttonsInside(placed, &it->widget->gameObject());
+        if (!buttons.empty()) {
+            return buttons;
+        }
+    }
+    return buttonsInside(placed, nullptr);
+}
+
+std::optional<std::size_t> nearestInDirection(const std::vector<PlacedWidget>& buttons,
+                                              const CanvasRect& from, MenuKey direction) {
+    constexpr float kSidewaysWeight = 2.0f;
+    constexpr float kAhead = 1.0f;  // canvas points: a button beside this one is not ahead of it
+    std::optional<std::size_t> best;
+    float bestScore = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto [along, across] =
+            alongAndAcross(from.centre(), buttons[i].rect.centre(), direction);
+        const float score = along + kSidewaysWeight * across;
+        if (along >= kAhead && score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+std::size_t MenuFocus::focusIndex(const std::vector<PlacedWidget>& buttons) const {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].widget == focused_.get()) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+std::optional<PlacedWidget> MenuFocus::focused(const std::vector<PlacedWidget>& placed) const {
+    const std::vector<PlacedWidget> buttons = focusableButtons(placed);
+    if (buttons.empty()) {
+        return std::nullopt;
+    }
+    return buttons[focusIndex(buttons)];
+}
+
+bool MenuFocus::key(Engine& engine, std::string_view keyName) {
+    if (capturing()) {
+        const std::function<void(const std::string&)> take = take_;
+        take(std::string(keyName));
+        return true;
+    }
+    const std::optional<MenuKey> what = menuKey(keyName);
+    if (!what) {
+        return false;
+    }
+    const std::vector<PlacedWidget> buttons = focusableButtons(placeWidgets(engine.scenes()));
+    if (buttons.empty()) {
+        return false;
+    }
+    if (*what == MenuKey::Back) {
+        return back(buttons);
+    }
+    if (*what == MenuKey::Press) {
+        auto* chosen = static_cast<Button*>(buttons[focusIndex(buttons)].widget);
+        focused_ = chosen;
+        chosen->click();
+        return true;
+    }
+    move(buttons, *what);
+    return true;
+}
+
+void MenuFocus::move(const std::vector<PlacedWidget>& buttons, MenuKey direction) {
+    const std::size_t from = focusIndex(buttons);
+    const std::size_t to =
+        nearestInDirection(buttons, buttons[from].rect, direction).value_or(from);
+    focused_ = static_cast<Button*>(buttons[to].widget);
+}
+
+bool MenuFocus::back(const std::vector<PlacedWidget>& buttons) {
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        auto* button = static_cast<Button*>(it->widget);
+        if (button->back) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void MenuFocus::capture(Ref<Component> owner, std::function<void(const std::string&)> take) {
+    captureOwner_ = owner;
+    take_ = std::move(take);
+}
+
+}  // namespace cs
