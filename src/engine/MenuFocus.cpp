@@ -109,12 +109,38 @@ std::optional<std::size_t> nearestInDirection(const std::vector<PlacedWidget>& b
 }
 
 std::size_t MenuFocus::focusIndex(const std::vector<PlacedWidget>& buttons) const {
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].widget == focused_.get()) {
-            return i;
+    const auto indexOf = [&buttons](const Ref<Button>& wanted) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (wanted.get() != nullptr && buttons[i].widget == wanted.get()) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    };
+    if (const std::optional<std::size_t> now = indexOf(focused_)) {
+        return *now;
+    }
+    for (auto it = earlier_.rbegin(); it != earlier_.rend(); ++it) {
+        if (const std::optional<std::size_t> before = indexOf(*it)) {
+            return *before;
         }
     }
     return 0;
+}
+
+void MenuFocus::focusOn(Button& button) {
+    constexpr std::size_t kRemembered = 8;
+    if (focused_.get() == &button) {
+        return;
+    }
+    if (focused_.get() != nullptr) {
+        std::erase(earlier_, focused_);
+        earlier_.push_back(focused_);
+        if (earlier_.size() > kRemembered) {
+            earlier_.erase(earlier_.begin());
+        }
+    }
+    focused_ = &button;
 }
 
 std::optional<PlacedWidget> MenuFocus::focused(const std::vector<PlacedWidget>& placed) const {
@@ -144,7 +170,7 @@ bool MenuFocus::key(Engine& engine, std::string_view keyName) {
     }
     if (*what == MenuKey::Press) {
         auto* chosen = static_cast<Button*>(buttons[focusIndex(buttons)].widget);
-        focused_ = chosen;
+        focusOn(*chosen);
         chosen->click();
         return true;
     }
@@ -156,7 +182,7 @@ void MenuFocus::move(const std::vector<PlacedWidget>& buttons, MenuKey direction
     const std::size_t from = focusIndex(buttons);
     const std::size_t to =
         nearestInDirection(buttons, buttons[from].rect, direction).value_or(from);
-    focused_ = static_cast<Button*>(buttons[to].widget);
+    focusOn(*static_cast<Button*>(buttons[to].widget));
 }
 
 bool MenuFocus::back(const std::vector<PlacedWidget>& buttons) {

@@ -39,8 +39,9 @@ class MenuFocus {
     bool key(Engine& engine, std::string_view keyName);
 
     // The focused button among `placed` (as placeWidgets gives them): the one moved to last
-    // while it is still reachable, else the first reachable one; nothing on a screen without
-    // any.
+    // while it is still reachable, else the latest earlier one that is (a dialog closed gives
+    // the focus back to the button that opened it), else the first reachable one; nothing on a
+    // screen without any.
     std::optional<PlacedWidget> focused(const std::vector<PlacedWidget>& placed) const;
 
     // The next key goes to `take` instead, for as long as `owner` lives; the taker says when it
@@ -53,9 +54,11 @@ class MenuFocus {
     // Where the focus is among the reachable `buttons` (not empty).
     std::size_t focusIndex(const std::vector<PlacedWidget>& buttons) const;
     void move(const std::vector<PlacedWidget>& buttons, MenuKey direction);
+    void focusOn(Button& button);
     static bool back(const std::vector<PlacedWidget>& buttons);
 
     Ref<Button> focused_;
+    std::vector<Ref<Button>> earlier_;  // the buttons focused before, the latest last
     Ref<Component> captureOwner_;
     std::function<void(const std::string&)> take_;
 };

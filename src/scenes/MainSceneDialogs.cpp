@@ -83,8 +83,9 @@ void buildSettings(GameObject& canvas, MainMenuController& menu) {
 void buildExit(GameObject& canvas, MainMenuController& menu) {
     GameObject& panel = addHiddenPanel(canvas, "_exitPanel", at(0, 0, 800, 450));
     addText(panel, "Title", "Exit the game?", at(0, 120, 700, 70));
-    addMenuButton(panel, menu, "Yes", "Yes", at(-200, -120, 220, 90));
+    // No first: the keys' focus starts on it, so a stray Return does not quit.
     addMenuButton(panel, menu, "No", "No", at(200, -120, 220, 90)).back = true;
+    addMenuButton(panel, menu, "Yes", "Yes", at(-200, -120, 220, 90));
     menu.buttons._exitPanel = &panel;
 }
 

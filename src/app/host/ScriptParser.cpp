@@ -244,6 +244,7 @@ const std::map<std::string, Form, std::less<>>& expectForms() {
         {"near",
          {3, 3, "expect near NAME|tag:TAG NAME|tag:TAG METRES",
           [](const Words& w) { return needNumber(w[4], "METRES"); }}},
+        {"focus", {1, 1, "expect focus NAME|none", nullptr}},
         {"drawn",
          {2, 2, "expect drawn NAME yes|no",
           [](const Words& w) {

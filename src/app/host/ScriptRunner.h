@@ -58,6 +58,7 @@ class ScriptRunner {
     Failure checkActive(const std::string& name, bool wanted);
     Failure checkInteractable(const std::string& name, bool wanted);
     Failure checkDrawn(const std::string& name, bool wanted);
+    Failure checkFocus(const std::string& name);
     Failure checkText(const std::string& name, const std::string& wanted);
     Failure checkFill(const std::string& name, double wanted);
     Failure checkStore(const std::string& key, const std::string& wanted);
