@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
         case cs::CommandLine::Action::Help:
             std::cout << cs::kUsage;
             return 0;
+        case cs::CommandLine::Action::Version:
+            std::cout << cs::versionLine() << "\n";
+            return 0;
         case cs::CommandLine::Action::SaveShow:
             return cs::showSave(*line, std::cout, std::cerr);
         case cs::CommandLine::Action::Play:
