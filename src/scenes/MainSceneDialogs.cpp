@@ -26,6 +26,8 @@ Button& addChoiceRow(GameObject& panel, const std::string& name, const char* lab
 // The driving keys, one row each: pressed, a row takes the next key.
 void buildKeys(GameObject& canvas, DesktopSettingsPanel& desktop) {
     GameObject& panel = addHiddenPanel(canvas, "keysPanel", at(0, 0, 1000, 1000));
+    // Solid: it lies over the settings, whose rows would show through.
+    panel.GetComponent<Image>()->color.a = 1.0f;
     addText(panel, "Title", "KEYS", at(0, 430, 600, 80));
     float y = 320;
     for (const DrivingKeyRow& row : drivingKeyRows()) {
