@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/ColorPicker.h"
 #include "engine/Engine.h"
 
 namespace cs {
@@ -38,13 +39,41 @@ bool inside(const GameObject& object, const GameObject& ancestor) {
     return false;
 }
 
+// Whether the pointer stops at `widget` when it lands on it: a control does, and so does a
+// panel solid enough to hide what lies beneath it.
+bool takesPointer(const Widget& widget) {
+    const GameObject& object = widget.gameObject();
+    if (object.GetComponent<Button>() != nullptr || object.GetComponent<Slider>() != nullptr ||
+        object.GetComponent<TextField>() != nullptr ||
+        object.GetComponent<ColorPicker>() != nullptr) {
+        return true;
+    }
+    const auto* image = dynamic_cast<const Image*>(&widget);
+    return image != nullptr && image->color.a > 0.5f;
+}
+
+// Nothing is drawn over the button's centre that would take the pointer first (its own
+// pictures and labels aside).
+bool uncovered(const std::vector<PlacedWidget>& placed, std::size_t at) {
+    const GameObject& button = placed[at].widget->gameObject();
+    const Vec2 centre = placed[at].rect.centre();
+    for (std::size_t i = placed.size(); i-- > at + 1;) {
+        const PlacedWidget& above = placed[i];
+        if (above.rect.contains(centre) && takesPointer(*above.widget)) {
+            return inside(above.widget->gameObject(), button);
+        }
+    }
+    return true;
+}
+
 std::vector<PlacedWidget> buttonsInside(const std::vector<PlacedWidget>& placed,
                                         const GameObject* dialog) {
     std::vector<PlacedWidget> buttons;
-    for (const PlacedWidget& one : placed) {
-        Button* button = reachableButton(one);
-        if (button != nullptr && (dialog == nullptr || inside(button->gameObject(), *dialog))) {
-            buttons.push_back(one);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        Button* button = reachableButton(placed[i]);
+        if (button != nullptr && (dialog == nullptr || inside(button->gameObject(), *dialog)) &&
+            uncovered(placed, i)) {
+            buttons.push_back(placed[i]);
         }
     }
     return buttons;

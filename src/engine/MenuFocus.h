@@ -19,8 +19,9 @@ enum class MenuKey { Up, Down, Left, Right, Press, Back };
 std::optional<MenuKey> menuKey(std::string_view keyName);
 
 // The buttons the menu keys reach on this screen, back to front: those of the frontmost dialog
-// that holds any, else every one on screen. A button is reached while it can be pressed and is
-// neither a driving control nor kept from the keys.
+// that holds any, else every one on screen. A button is reached while it can be pressed, is
+// neither a driving control nor kept from the keys, and is not covered where the pointer would
+// press it (its centre) by a panel or another control drawn over it (a loading overlay).
 std::vector<PlacedWidget> focusableButtons(const std::vector<PlacedWidget>& placed);
 
 // The button nearest to `from` in the direction of an arrow key, measured between centres: a

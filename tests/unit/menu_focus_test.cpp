@@ -28,12 +28,19 @@ class MenuFocusTest : public MenuPartsTest {
         made.onClick.add([this, name] { clicks.push_back(name); });
         return made;
     }
-    // A full-canvas backdrop whose children sit at canvas positions.
+    // A clear full-canvas layer whose children sit at canvas positions.
     GameObject& screen(const std::string& name, bool modal = false) {
         GameObject& made = object(name);
         Image& backdrop = made.AddComponent<Image>();
         backdrop.rect = WidgetRect{{0, 0}, {960, 540}, {1920, 1080}};
+        backdrop.color.a = 0;
         backdrop.modal = modal;
+        return made;
+    }
+    // A solid panel over the canvas at (x, y).
+    Image& panel(GameObject& parent, const std::string& name, float x, float y, Vec2 size) {
+        Image& made = parent.createChild(name).AddComponent<Image>();
+        made.rect = WidgetRect{{0, 0}, {x, y}, size};
         return made;
     }
     bool key(const char* name) { return focus.key(engine, name); }
@@ -74,7 +81,7 @@ TEST(MenuFocusDirections, TheNearestButtonThatWayCountingSidewaysDouble) {
 
 TEST_F(MenuFocusTest, KeysReachPressableButtonsOfTheFrontmostDialogThatHasAny) {
     GameObject& menu = screen("menu");
-    button(menu, "Play", 960, 300);
+    Button& play = button(menu, "Play", 960, 300);
     button(menu, "Held", 300, 300).keyFocus = false;
     button(menu, "Pedal", 1600, 300).touchControl = true;
     button(menu, "Locked", 960, 600).interactable = false;
@@ -84,7 +91,17 @@ TEST_F(MenuFocusTest, KeysReachPressableButtonsOfTheFrontmostDialogThatHasAny) {
     EXPECT_EQ(focused(), "Play");
 
     GameObject& hint = screen("hint", true);  // a dialog without buttons keeps no keys
-    static_cast<void>(hint);
+    panel(hint, "box", 960, 900, {600, 100});
+    EXPECT_EQ(focused(), "Play");
+    // A solid overlay over the buttons keeps them from the keys as from the pointer; one with
+    // a button on its own object (a picture of the button) does not.
+    Image& overlay = panel(menu, "loading", 960, 540, {1920, 1080});
+    EXPECT_EQ(focused(), "nothing");
+    EXPECT_FALSE(key("Return"));
+    overlay.color.a = 0.3f;  // a tint only
+    EXPECT_EQ(focused(), "Play");
+    overlay.gameObject().SetActive(false);
+    panel(play.gameObject(), "face", 0, 0, {100, 40}).rect.anchor = {0.5f, 0.5f};
     EXPECT_EQ(focused(), "Play");
 
     GameObject& dialog = screen("dialog", true);
