@@ -1,5 +1,6 @@
 #include "engine/MenuFocus.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -22,12 +23,21 @@ constexpr std::array<std::pair<std::string_view, MenuKey>, 7> kMenuKeys{{
     {"Escape", MenuKey::Back},
 }};
 
-Button* reachableButton(const PlacedWidget& placed) {
-    auto* button = dynamic_cast<Button*>(placed.widget);
-    if (button == nullptr || !button->keyFocus || button->touchControl || !button->pressable()) {
-        return nullptr;
+// A slider moves by a tenth of its range for each Left or Right.
+constexpr float kSliderStep = 0.1f;
+
+// The button or slider the keys may land on.
+Widget* reachableWidget(const PlacedWidget& placed) {
+    if (auto* button = dynamic_cast<Button*>(placed.widget)) {
+        const bool reachable = button->keyFocus && !button->touchControl && button->pressable();
+        return reachable ? button : nullptr;
     }
-    return button;
+    if (auto* slider = dynamic_cast<Slider*>(placed.widget)) {
+        const bool reachable =
+            !slider->touchControl && slider->interactable && slider->isActiveAndEnabled();
+        return reachable ? slider : nullptr;
+    }
+    return nullptr;
 }
 
 bool inside(const GameObject& object, const GameObject& ancestor) {
@@ -70,8 +80,8 @@ std::vector<PlacedWidget> buttonsInside(const std::vector<PlacedWidget>& placed,
                                         const GameObject* dialog) {
     std::vector<PlacedWidget> buttons;
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        Button* button = reachableButton(placed[i]);
-        if (button != nullptr && (dialog == nullptr || inside(button->gameObject(), *dialog)) &&
+        Widget* widget = reachableWidget(placed[i]);
+        if (widget != nullptr && (dialog == nullptr || inside(widget->gameObject(), *dialog)) &&
             uncovered(placed, i)) {
             buttons.push_back(placed[i]);
         }
@@ -79,19 +89,27 @@ std::vector<PlacedWidget> buttonsInside(const std::vector<PlacedWidget>& placed,
     return buttons;
 }
 
-// How far `to` lies along the arrow and across it, from `from`.
-std::pair<float, float> alongAndAcross(Vec2 from, Vec2 to, MenuKey direction) {
-    const float dx = to.x - from.x;
-    const float dy = to.y - from.y;  // canvas y grows upwards
+// A rectangle seen along an arrow: how far it reaches that way, and where it lies across it.
+struct Span {
+    float alongLow, alongHigh;
+    float acrossLow, acrossHigh;
+
+    float alongMiddle() const { return (alongLow + alongHigh) / 2; }
+    float acrossMiddle() const { return (acrossLow + acrossHigh) / 2; }
+};
+
+Span spanOf(const CanvasRect& r, MenuKey direction) {
+    const float left = r.x, right = r.x + r.width;
+    const float bottom = r.y, top = r.y + r.height;  // canvas y grows upwards
     switch (direction) {
         case MenuKey::Up:
-            return {dy, std::abs(dx)};
+            return {bottom, top, left, right};
         case MenuKey::Down:
-            return {-dy, std::abs(dx)};
+            return {-top, -bottom, left, right};
         case MenuKey::Left:
-            return {-dx, std::abs(dy)};
+            return {-right, -left, bottom, top};
         default:
-            return {dx, std::abs(dy)};
+            return {left, right, bottom, top};
     }
 }
 
@@ -122,14 +140,26 @@ std::vector<PlacedWidget> focusableButtons(const std::vector<PlacedWidget>& plac
 std::optional<std::size_t> nearestInDirection(const std::vector<PlacedWidget>& buttons,
                                               const CanvasRect& from, MenuKey direction) {
     constexpr float kSidewaysWeight = 2.0f;
-    constexpr float kAhead = 1.0f;  // canvas points: a button beside this one is not ahead of it
+    const Span source = spanOf(from, direction);
     std::optional<std::size_t> best;
-    float bestScore = std::numeric_limits<float>::max();
+    std::pair<float, float> bestScore{std::numeric_limits<float>::max(), 0.0f};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const auto [along, across] =
-            alongAndAcross(from.centre(), buttons[i].rect.centre(), direction);
-        const float score = along + kSidewaysWeight * across;
-        if (along >= kAhead && score < bestScore) {
+        const Span other = spanOf(buttons[i].rect, direction);
+        const float gap = std::max(0.0f, other.alongLow - source.alongHigh);
+        const float aside = std::max(
+            {0.0f, other.acrossLow - source.acrossHigh, source.acrossLow - other.acrossHigh});
+        const float ahead = other.alongMiddle() - source.alongMiddle();
+        const float off = std::abs(other.acrossMiddle() - source.acrossMiddle());
+        // Level with this button across the arrow, its centre past this one's edge; or wholly
+        // past that edge and more that way than aside.
+        const bool level = aside == 0 && other.alongMiddle() > source.alongHigh;
+        const bool beyond = aside > 0 && other.alongLow >= source.alongHigh && ahead >= off;
+        if (!level && !beyond) {
+            continue;
+        }
+        // Of equals, the one more in line with this button.
+        const std::pair<float, float> score{gap + kSidewaysWeight * aside, off};
+        if (score < bestScore) {
             best = i;
             bestScore = score;
         }
@@ -138,7 +168,7 @@ std::optional<std::size_t> nearestInDirection(const std::vector<PlacedWidget>& b
 }
 
 std::size_t MenuFocus::focusIndex(const std::vector<PlacedWidget>& buttons) const {
-    const auto indexOf = [&buttons](const Ref<Button>& wanted) -> std::optional<std::size_t> {
+    const auto indexOf = [&buttons](const Ref<Widget>& wanted) -> std::optional<std::size_t> {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             if (wanted.get() != nullptr && buttons[i].widget == wanted.get()) {
                 return i;
@@ -157,9 +187,9 @@ std::size_t MenuFocus::focusIndex(const std::vector<PlacedWidget>& buttons) cons
     return 0;
 }
 
-void MenuFocus::focusOn(Button& button) {
+void MenuFocus::focusOn(Widget& widget) {
     constexpr std::size_t kRemembered = 8;
-    if (focused_.get() == &button) {
+    if (focused_.get() == &widget) {
         return;
     }
     if (focused_.get() != nullptr) {
@@ -169,7 +199,7 @@ void MenuFocus::focusOn(Button& button) {
             earlier_.erase(earlier_.begin());
         }
     }
-    focused_ = &button;
+    focused_ = &widget;
 }
 
 std::optional<PlacedWidget> MenuFocus::focused(const std::vector<PlacedWidget>& placed) const {
@@ -197,10 +227,19 @@ bool MenuFocus::key(Engine& engine, std::string_view keyName) {
     if (*what == MenuKey::Back) {
         return back(buttons);
     }
+    Widget& on = *buttons[focusIndex(buttons)].widget;
     if (*what == MenuKey::Press) {
-        auto* chosen = static_cast<Button*>(buttons[focusIndex(buttons)].widget);
-        focusOn(*chosen);
-        chosen->click();
+        focusOn(on);
+        if (auto* button = dynamic_cast<Button*>(&on)) {
+            button->click();
+        }
+        return true;
+    }
+    auto* slider = dynamic_cast<Slider*>(&on);
+    if (slider != nullptr && (*what == MenuKey::Left || *what == MenuKey::Right)) {
+        focusOn(*slider);
+        const float step = (slider->maxValue - slider->minValue) * kSliderStep;
+        slider->setValue(slider->value() + (*what == MenuKey::Left ? -step : step));
         return true;
     }
     move(buttons, *what);
@@ -211,13 +250,13 @@ void MenuFocus::move(const std::vector<PlacedWidget>& buttons, MenuKey direction
     const std::size_t from = focusIndex(buttons);
     const std::size_t to =
         nearestInDirection(buttons, buttons[from].rect, direction).value_or(from);
-    focusOn(*static_cast<Button*>(buttons[to].widget));
+    focusOn(*buttons[to].widget);
 }
 
 bool MenuFocus::back(const std::vector<PlacedWidget>& buttons) {
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        auto* button = static_cast<Button*>(it->widget);
-        if (button->back) {
+        auto* button = dynamic_cast<Button*>(it->widget);
+        if (button != nullptr && button->back) {
             button->click();
             return true;
         }

@@ -18,20 +18,23 @@ class Engine;
 enum class MenuKey { Up, Down, Left, Right, Press, Back };
 std::optional<MenuKey> menuKey(std::string_view keyName);
 
-// The buttons the menu keys reach on this screen, back to front: those of the frontmost dialog
-// that holds any, else every one on screen. A button is reached while it can be pressed, is
+// The buttons (and sliders) the menu keys reach on this screen, back to front: those of the
+// frontmost dialog that holds any, else every one on screen. A button is reached while it can
+// be pressed (a slider while it can be dragged), is
 // neither a driving control nor kept from the keys, and is not covered where the pointer would
 // press it (its centre) by a panel or another control drawn over it (a loading overlay).
 std::vector<PlacedWidget> focusableButtons(const std::vector<PlacedWidget>& placed);
 
-// The button nearest to `from` in the direction of an arrow key, measured between centres: a
-// button counts when it lies on that side, the sideways distance weighing double. Nothing when
-// no button lies that way.
+// The button nearest to `from` in the direction of an arrow key: one level with it across the
+// arrow whose centre lies past `from`'s edge on that side, or one wholly past that edge that
+// lies more that way than aside; nearest by the gap between their edges, the gap aside weighing
+// double; of equals, the one more in line. Nothing when no button lies that way.
 std::optional<std::size_t> nearestInDirection(const std::vector<PlacedWidget>& buttons,
                                               const CanvasRect& from, MenuKey direction);
 
 // The keyboard's and gamepad's focus in the menus, one per engine (Engine::global): arrows move
 // it to the nearest button that way, Return presses it, Escape presses the screen's back button.
+// On a slider Left and Right move its value by a tenth of its range instead.
 // Both hosts hand it the keys between frames; the window draws the focused button's highlight.
 class MenuFocus {
   public:
@@ -55,11 +58,11 @@ class MenuFocus {
     // Where the focus is among the reachable `buttons` (not empty).
     std::size_t focusIndex(const std::vector<PlacedWidget>& buttons) const;
     void move(const std::vector<PlacedWidget>& buttons, MenuKey direction);
-    void focusOn(Button& button);
+    void focusOn(Widget& widget);
     static bool back(const std::vector<PlacedWidget>& buttons);
 
-    Ref<Button> focused_;
-    std::vector<Ref<Button>> earlier_;  // the buttons focused before, the latest last
+    Ref<Widget> focused_;
+    std::vector<Ref<Widget>> earlier_;  // the widgets focused before, the latest last
     Ref<Component> captureOwner_;
     std::function<void(const std::string&)> take_;
 };

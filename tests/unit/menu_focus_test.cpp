@@ -53,7 +53,7 @@ class MenuFocusTest : public MenuPartsTest {
     std::vector<std::string> clicks;
 };
 
-TEST(MenuFocusDirections, TheNearestButtonThatWayCountingSidewaysDouble) {
+TEST(MenuFocusDirections, TheNearestButtonThatWayCountingTheGapAsideDouble) {
     // 0 in the middle of a plus of buttons; 5 just right of 0 and a little up.
     const std::vector<PlacedWidget> buttons = placedAt(
         std::vector<Button*>(7, nullptr),
@@ -64,8 +64,8 @@ TEST(MenuFocusDirections, TheNearestButtonThatWayCountingSidewaysDouble) {
         std::optional<std::size_t> to;
     };
     const Case cases[] = {
-        {0, MenuKey::Up, 1},     // 300 straight up beats 5's 60 up and 140 aside (340)
-        {0, MenuKey::Right, 5},  // 140 right and 60 aside (260) beats 4's 400 straight on
+        {0, MenuKey::Up, 1},     // 5 lies more to the right than up: not up
+        {0, MenuKey::Right, 5},  // a gap of 40 and 20 aside beats 4's gap of 300 straight on
         {0, MenuKey::Down, 2},
         {0, MenuKey::Left, 3},
         {1, MenuKey::Up, 6},
@@ -139,6 +139,27 @@ TEST_F(MenuFocusTest, ReturnPressesEscapeGoesBackAndAClosedDialogGivesTheFocusBa
     EXPECT_TRUE(key("Escape"));
     EXPECT_EQ(clicks.back(), "Exit");
     EXPECT_FALSE(key("Q"));
+}
+
+TEST_F(MenuFocusTest, OnASliderLeftAndRightMoveItsValueByATenth) {
+    GameObject& dialog = screen("settings", true);
+    Slider& music = dialog.createChild("music").AddComponent<Slider>();
+    music.rect = WidgetRect{{0, 0}, {960, 700}, {500, 60}};
+    music.setValue(0.95f);
+    std::vector<float> changes;
+    music.onValueChanged.add([&changes](float value) { changes.push_back(value); });
+    button(dialog, "Close", 960, 300).back = true;
+    EXPECT_EQ(focused(), "music");
+    EXPECT_TRUE(key("Left"));
+    EXPECT_NEAR(music.value(), 0.85f, 1e-5);
+    EXPECT_TRUE(key("Right"));
+    EXPECT_TRUE(key("Right"));  // held at the end of its range
+    EXPECT_EQ(music.value(), 1.0f);
+    EXPECT_EQ(changes.size(), 3u);
+    EXPECT_TRUE(key("Return"));  // a slider has nothing to press
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_TRUE(key("Down"));
+    EXPECT_EQ(focused(), "Close");
 }
 
 TEST_F(MenuFocusTest, AScreenWithoutButtonsLeavesTheKeysToTheGame) {
