@@ -227,23 +227,24 @@ bool MenuFocus::key(Engine& engine, std::string_view keyName) {
     if (*what == MenuKey::Back) {
         return back(buttons);
     }
-    Widget& on = *buttons[focusIndex(buttons)].widget;
-    if (*what == MenuKey::Press) {
+    act(*buttons[focusIndex(buttons)].widget, buttons, *what);
+    return true;
+}
+
+void MenuFocus::act(Widget& on, const std::vector<PlacedWidget>& buttons, MenuKey what) {
+    auto* slider = dynamic_cast<Slider*>(&on);
+    if (what == MenuKey::Press) {
         focusOn(on);
         if (auto* button = dynamic_cast<Button*>(&on)) {
             button->click();
         }
-        return true;
-    }
-    auto* slider = dynamic_cast<Slider*>(&on);
-    if (slider != nullptr && (*what == MenuKey::Left || *what == MenuKey::Right)) {
+    } else if (slider != nullptr && (what == MenuKey::Left || what == MenuKey::Right)) {
         focusOn(*slider);
         const float step = (slider->maxValue - slider->minValue) * kSliderStep;
-        slider->setValue(slider->value() + (*what == MenuKey::Left ? -step : step));
-        return true;
+        slider->setValue(slider->value() + (what == MenuKey::Left ? -step : step));
+    } else {
+        move(buttons, what);
     }
-    move(buttons, *what);
-    return true;
 }
 
 void MenuFocus::move(const std::vector<PlacedWidget>& buttons, MenuKey direction) {

@@ -57,6 +57,8 @@ class MenuFocus {
   private:
     // Where the focus is among the reachable `buttons` (not empty).
     std::size_t focusIndex(const std::vector<PlacedWidget>& buttons) const;
+    // Return, or an arrow, on the focused widget `on`.
+    void act(Widget& on, const std::vector<PlacedWidget>& buttons, MenuKey what);
     void move(const std::vector<PlacedWidget>& buttons, MenuKey direction);
     void focusOn(Widget& widget);
     static bool back(const std::vector<PlacedWidget>& buttons);

@@ -66,6 +66,9 @@ void DesktopSettingsPanel::waitForKey(DrivingAction action) {
 }
 
 void DesktopSettingsPanel::take(const std::string& keyName) {
+    if (keyName.empty()) {
+        return;  // a key without a name cannot be saved: the row keeps waiting
+    }
     engine().global<MenuFocus>().release();
     const DrivingAction action = *waiting_;
     waiting_.reset();
