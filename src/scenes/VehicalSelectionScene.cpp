@@ -37,6 +37,7 @@ void buildCars(Scene& scene, GameObject& canvas, VehicalSelection& screen) {
 
 void buildDialogs(GameObject& canvas, VehicalSelection& screen) {
     GameObject& confirm = addPanel(canvas, "UnlockPanel", at(0, 0, 800, 450));
+    confirm.GetComponent<Image>()->modal = true;
     confirm.SetActive(false);
     addText(confirm, "Title", "Buy this car?", at(0, 120, 700, 70));
     addButton(confirm, "UnlockYes", "Yes", at(-200, -120), [&screen] { screen.UnlockYes(); });
@@ -44,9 +45,10 @@ void buildDialogs(GameObject& canvas, VehicalSelection& screen) {
         true;
     screen.UnlockPanel = &confirm;
     GameObject& refusal = addPanel(canvas, "lockPanel", at(0, 0, 800, 450));
+    refusal.GetComponent<Image>()->modal = true;
     refusal.SetActive(false);
     addText(refusal, "Insufficient", "Insufficient Coins", at(0, 100, 700, 70));
-    addButton(refusal, "LockOk", "OK", at(0, -120), [&screen] { screen.LockOk(); });
+    addButton(refusal, "LockOk", "OK", at(0, -120), [&screen] { screen.LockOk(); }).back = true;
     screen.lockPanel = &refusal;
 }
 
