@@ -82,6 +82,10 @@ void DesktopGame::handle(const SDL_Event& event) {
                 pointer_.release(canvasPoint(event.button.x, event.button.y), widgets_);
             }
             break;
+        case SDL_FINGERDOWN:
+            // The touch also comes as the mouse, which presses; this only marks the device.
+            engine.input().setLastDevice(InputDevice::Pointer);
+            break;
         case SDL_MOUSEMOTION:
             pointer_.move(canvasPoint(event.motion.x, event.motion.y));
             break;
