@@ -62,11 +62,14 @@ bool takesPointer(const Widget& widget) {
     return image != nullptr && image->color.a > 0.5f;
 }
 
-// Nothing is drawn over the button's centre that would take the pointer first (its own
-// pictures and labels aside).
+// The button's centre is on the screen, and nothing is drawn over it that would take the
+// pointer first (its own pictures and labels aside).
 bool uncovered(const std::vector<PlacedWidget>& placed, std::size_t at) {
     const GameObject& button = placed[at].widget->gameObject();
     const Vec2 centre = placed[at].rect.centre();
+    if (!kCanvas.contains(centre)) {
+        return false;  // scrolled off the screen
+    }
     for (std::size_t i = placed.size(); i-- > at + 1;) {
         const PlacedWidget& above = placed[i];
         if (above.rect.contains(centre) && takesPointer(*above.widget)) {

@@ -21,8 +21,8 @@ std::optional<MenuKey> menuKey(std::string_view keyName);
 // The buttons (and sliders) the menu keys reach on this screen, back to front: those of the
 // frontmost dialog that holds any, else every one on screen. A button is reached while it can
 // be pressed (a slider while it can be dragged), is
-// neither a driving control nor kept from the keys, and is not covered where the pointer would
-// press it (its centre) by a panel or another control drawn over it (a loading overlay).
+// neither a driving control nor kept from the keys, has its centre on the screen, and is not
+// covered there by a panel or another control drawn over it (a loading overlay).
 std::vector<PlacedWidget> focusableButtons(const std::vector<PlacedWidget>& placed);
 
 // The button nearest to `from` in the direction of an arrow key: one level with it across the

@@ -86,9 +86,14 @@ TEST_F(MenuFocusTest, KeysReachPressableButtonsOfTheFrontmostDialogThatHasAny) {
     button(menu, "Pedal", 1600, 300).touchControl = true;
     button(menu, "Locked", 960, 600).interactable = false;
     button(menu, "Hidden", 960, 800).gameObject().SetActive(false);
+    button(menu, "ScrolledOff", 2200, 300);
     EXPECT_EQ(focused(), "Play");
-    EXPECT_TRUE(key("Up"));  // nothing else is reachable: the focus stays
-    EXPECT_EQ(focused(), "Play");
+    // Nothing else is reachable: the focus stays, though the pedal and the button scrolled off
+    // the screen lie to the right and the held one to the left.
+    for (const char* arrow : {"Up", "Right", "Left"}) {
+        EXPECT_TRUE(key(arrow));
+        EXPECT_EQ(focused(), "Play") << arrow;
+    }
 
     GameObject& hint = screen("hint", true);  // a dialog without buttons keeps no keys
     panel(hint, "box", 960, 900, {600, 100});
