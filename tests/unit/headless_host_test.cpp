@@ -114,6 +114,8 @@ TEST_F(HeadlessHostTest, HelpVersionAndRefusedOptionsAsThePlayerSeesThem) {
         {"--help", 0, "usage:"},
         {"play --help", 0, "usage:"},
         {"save show --help", 0, "usage:"},
+        {"drive --help", 0,
+         "usage: carstunts drive --level gt:N|imp:N [--car N] [--save DIR] [--seed N]"},
         {"--version", 0, "carstunts " CARSTUNTS_EXPECTED_VERSION},
         {"play --bogus", 2, "carstunts: unknown option --bogus"},
         {"save show --autopilot", 2,

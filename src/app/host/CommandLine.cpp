@@ -19,6 +19,7 @@ const char* const kUsage =
     "                 [--fullscreen] [--window WxH] [--frames N] [--screenshot FILE.png]\n"
     "                 [--screenshot-dir DIR] [--bench-frames]\n"
     "  carstunts save show [--save DIR]\n"
+    "  carstunts drive --level gt:N|imp:N [--car N] [--save DIR] [--seed N] [--max-seconds S]\n"
     "  carstunts --version\n"
     "  carstunts [COMMAND] --help\n";
 

@@ -32,6 +32,8 @@ std::optional<DriveControl> alternateControl(SDL_Keycode key) {
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
             return DriveControl::Nitro;
+        case SDLK_r:
+            return DriveControl::Reset;
         default:
             return std::nullopt;
     }

@@ -13,7 +13,7 @@ namespace cs {
 struct VehicleInputSettings;
 
 // The race's controls as the keyboard and a gamepad give them.
-enum class DriveControl { Throttle, Brake, Left, Right, Nitro, RearView, Pause };
+enum class DriveControl { Throttle, Brake, Left, Right, Nitro, RearView, Pause, Reset };
 
 // The key of each driving action, in the order of DrivingAction.
 struct DrivingKeys {
@@ -24,8 +24,8 @@ DrivingKeys drivingKeys(const DesktopSettings& settings);
 // The keys the game starts with: arrows, space, C and Escape.
 const DrivingKeys& defaultDrivingKeys();
 
-// The bound keys first; then WASD steer and drive and shift holds the nitro, while those keys
-// are bound to nothing.
+// The bound keys first; then, while those keys are bound to nothing, WASD steer and drive,
+// shift holds the nitro and R puts the car back on the road.
 std::optional<DriveControl> keyControl(SDL_Keycode key,
                                        const DrivingKeys& bound = defaultDrivingKeys());
 

@@ -54,6 +54,7 @@ class DesktopGame {
     std::vector<PlacedWidget> visibleWidgets() const;
     // The window follows the save's full screen and vertical sync settings.
     void applyWindowSettings();
+    bool blockedByModal(const SDL_Event& event) const;
     void stepEngine();
     void draw();
     Vec2 canvasPoint(int x, int y) const;
