@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     if (!args.empty() && args[0] == "drive") {
+        if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+            std::find(args.begin(), args.end(), "-h") != args.end()) {
+            std::cout << cs::kDriveUsage;
+            return 0;
+        }
         const std::optional<cs::DriveOptions> drive =
             cs::parseDriveOptions({args.begin() + 1, args.end()}, error);
         if (!drive) {
@@ -30,6 +36,9 @@ int main(int argc, char** argv) {
     switch (line->action) {
         case cs::CommandLine::Action::Help:
             std::cout << cs::kUsage;
+            return 0;
+        case cs::CommandLine::Action::Version:
+            std::cout << cs::versionLine() << "\n";
             return 0;
         case cs::CommandLine::Action::SaveShow:
             return cs::showSave(*line, std::cout, std::cerr);

@@ -20,6 +20,9 @@ struct Touch {
 
 enum class DeviceOrientation { Unknown, Portrait, LandscapeLeft, FaceUp };
 
+// What the player last used: a pointer (the mouse or a touch), the keyboard or a gamepad.
+enum class InputDevice { Pointer, Keyboard, Gamepad };
+
 // What the player's hands and the device's sensors say this frame. The host fills it before the
 // frame; components read it.
 class Input {
@@ -39,11 +42,15 @@ class Input {
     // The screen's orientation by name: "Landscape" or "Portrait" ("Unknown" when flat).
     std::string_view screenOrientationName() const;
 
+    InputDevice lastDevice() const { return lastDevice_; }
+    void setLastDevice(InputDevice device) { lastDevice_ = device; }
+
   private:
     std::vector<Touch> touches_;
     std::map<std::string, float, std::less<>> axes_;
     Vec3 acceleration_{};
     DeviceOrientation orientation_ = DeviceOrientation::LandscapeLeft;
+    InputDevice lastDevice_ = InputDevice::Pointer;
 };
 
 }  // namespace cs

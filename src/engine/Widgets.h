@@ -25,6 +25,12 @@ class Widget : public Component {
     using Component::Component;
     WidgetRect rect;
     Color color;
+    // A dialog (its backing image): while it shows, the pointer reaches only the dialog and what
+    // is drawn over it, nothing beneath it anywhere on the screen, and the menu keys reach only
+    // the buttons inside it.
+    bool modal = false;
+    // One of the on-screen driving controls, which the window hides while keys drive.
+    bool touchControl = false;
 };
 
 class Text : public Behaviour<Text, Widget> {
@@ -41,9 +47,6 @@ class Image : public Behaviour<Image, Widget> {
     using Behaviour::Behaviour;
     std::string sprite;
     ImageFill fillMethod = ImageFill::Simple;
-    // A dialog's backing: while shown, the pointer reaches only the dialog and what is drawn
-    // over it, nothing beneath it anywhere on the screen.
-    bool modal = false;
     // False for a picture drawn on something else: the pointer goes through it.
     bool raycastTarget = true;
 
@@ -71,6 +74,10 @@ class Button : public Behaviour<Button, Widget> {
     bool pointerUp();
     bool held() const { return held_; }
     bool pressable() const { return interactable && isActiveAndEnabled(); }
+    // The menu keys may move to it (not the held pedals nor the race's own buttons).
+    bool keyFocus = true;
+    // Its screen's way back: Escape (or a gamepad's B) presses it.
+    bool back = false;
 
   private:
     bool held_ = false;

@@ -88,6 +88,19 @@ inline constexpr std::string_view AdsIncrement20000 = "AdsIncrement20000";
 inline constexpr std::string_view Signin = "Signin";
 inline constexpr std::string_view GPGLoggedIn = "GPGLoggedIn";
 
+// The desktop's settings: the on-screen driving controls, the window, and the driving keys (each
+// the name of a key as the keyboard names it).
+inline constexpr std::string_view TouchControls = "TouchControls";
+inline constexpr std::string_view FullScreen = "FullScreen";
+inline constexpr std::string_view VSync = "VSync";
+inline constexpr std::string_view KeySteerLeft = "KeySteerLeft";
+inline constexpr std::string_view KeySteerRight = "KeySteerRight";
+inline constexpr std::string_view KeyGas = "KeyGas";
+inline constexpr std::string_view KeyBrake = "KeyBrake";
+inline constexpr std::string_view KeyNitro = "KeyNitro";
+inline constexpr std::string_view KeyLookBack = "KeyLookBack";
+inline constexpr std::string_view KeyPause = "KeyPause";
+
 // The test yard.
 inline constexpr std::string_view PlayerName = "PlayerName";
 

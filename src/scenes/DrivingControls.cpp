@@ -16,6 +16,7 @@ namespace {
 Button& addPedal(GameObject& parent, CarTouchInput& touch, std::string name, std::string label,
                  WidgetRect rect, bool CarTouchInput::*held) {
     Button& pedal = addButton(parent, std::move(name), std::move(label), rect);
+    pedal.touchControl = true;
     pedal.onPointerDown.add([&touch, held] { touch.*held = true; });
     pedal.onPointerUp.add([&touch, held] { touch.*held = false; });
     return pedal;
@@ -33,6 +34,7 @@ GameObject& buildDrivingControls(GameObject& canvas) {
     // The wheel: a strip along the bottom between the arrows and the pedals, its knob
     // dragged left and right under the thumb.
     Slider& wheel = addSlider(racer, "SteeringWheel", at(0, -440, 640, 90));
+    wheel.touchControl = true;
     wheel.minValue = -1;
     wheel.maxValue = 1;
     wheel.onValueChanged.add([&touch](float value) { touch.wheel = value; });
@@ -47,8 +49,14 @@ GameObject& buildDrivingControls(GameObject& canvas) {
 
 }  // namespace
 
+GameObject& touchControl(Button& button) {
+    button.touchControl = true;
+    return button.gameObject();
+}
+
 Booster& buildNitroAndDrivingControls(GameObject& canvas) {
     Button& nos = addButton(canvas, "NOS", "NITRO", at(820, -130, 180, 180));
+    nos.keyFocus = false;
     auto& booster = nos.gameObject().AddComponent<Booster>();
     nos.gameObject().AddComponent<AudioSource>().clip = "nitro";
     nos.onPointerDown.add([&booster] { booster.press(); });

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Widgets.h"
 
 namespace cs {
 
@@ -13,5 +14,8 @@ Booster& buildNitroAndDrivingControls(GameObject& canvas);
 
 // The booster's particles, "NosPartical": a flame that trails the player's car.
 GameObject& addNitroFlame(Scene& scene);
+// Marks `button` as one of the on-screen driving controls (which the window hides while keys
+// drive); its object.
+GameObject& touchControl(Button& button);
 
 }  // namespace cs

@@ -12,11 +12,11 @@ void buildFreeModeHud(Scene& scene, freeModeController& freeMode) {
     canvas.setTag("ZephCanvas");
     addText(canvas, "GiftLabel", "Next gift", at(0, 500, 300, 40));
     freeMode.TimerText = &addText(canvas, "TimerText", "", at(0, 450, 300, 60));
-    addFreeModeButton(canvas, freeMode, "Paus", "II", at(880, 470, 110, 110));
-    freeMode.steering.tildaybtn =
-        &addFreeModeButton(canvas, freeMode, "Tilday", "Tilt", at(-880, 200, 140, 90)).gameObject();
-    freeMode.steering.LRbtn =
-        &addFreeModeButton(canvas, freeMode, "LRbtn", "Arrows", at(-880, 90, 140, 90)).gameObject();
+    addFreeModeButton(canvas, freeMode, "Paus", "II", at(880, 470, 110, 110)).keyFocus = false;
+    freeMode.steering.tildaybtn = &touchControl(
+        addFreeModeButton(canvas, freeMode, "Tilday", "Tilt", at(-880, 200, 140, 90)));
+    freeMode.steering.LRbtn = &touchControl(
+        addFreeModeButton(canvas, freeMode, "LRbtn", "Arrows", at(-880, 90, 140, 90)));
     buildNitroAndDrivingControls(canvas);
     addNitroFlame(scene);
 }

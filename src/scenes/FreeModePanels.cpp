@@ -33,19 +33,20 @@ void buildGiftPanels(GameObject& canvas, freeModeController& freeMode) {
     GameObject& girl = addHiddenDialog(canvas, "girlPanel", at(0, 0, 900, 500));
     addText(girl, "Title", "A gift box has appeared in the city!", at(0, 120, 800, 80));
     addText(girl, "Hint", "Drive into it to open it", at(0, 30, 800, 60));
-    addButton(girl, "girlOk", "OK", at(0, -150), [&freeMode] { freeMode.girlOk(); });
+    addButton(girl, "girlOk", "OK", at(0, -150), [&freeMode] { freeMode.girlOk(); }).back = true;
     freeMode.girlPanel = &girl;
 
     GameObject& reward = addHiddenDialog(canvas, "rewardPanel", at(0, 0, 900, 500));
     freeMode.rewardText = &addText(reward, "rewardText", "", at(0, 80, 800, 80));
-    addButton(reward, "RewardOK", "OK", at(0, -150), [&freeMode] { freeMode.RewardOK(); });
+    addButton(reward, "RewardOK", "OK", at(0, -150), [&freeMode] { freeMode.RewardOK(); }).back =
+        true;
     freeMode.rewardPanel = &reward;
 }
 
 void buildPausePanel(GameObject& canvas, freeModeController& freeMode) {
     GameObject& pause = addHiddenDialog(canvas, "pausPanel", at(0, 0, 900, 600));
     addText(pause, "Title", "PAUSED", at(0, 220, 600, 80));
-    addFreeModeButton(pause, freeMode, "Resume", "Resume", at(0, 40));
+    addFreeModeButton(pause, freeMode, "Resume", "Resume", at(0, 40)).back = true;
     addFreeModeButton(pause, freeMode, "Restart", "Restart", at(-220, -180));
     addFreeModeButton(pause, freeMode, "Home", "Home", at(220, -180));
     freeMode.pausPanel = &pause;

@@ -87,7 +87,9 @@ void buildLevelList(Scene& scene, const char* title) {
     for (int index = 0; index < kLevelCount; ++index) {
         addLevelButton(strip.gameObject(), list, index);
     }
-    addButton(canvas, "backBtn", "Back", at(-800, -450, 200, 90), [&list] { list.backBtn(); });
+    addButton(canvas, "backBtn", "Back", at(-800, -450, 200, 90), [&list] {
+        list.backBtn();
+    }).back = true;
     list.Tutstates = &addTutorialHint(canvas, "Tap level 1");
     MenuLoading overlay = addMenuLoading(canvas);
     list.loading = &overlay.loading;

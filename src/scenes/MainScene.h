@@ -57,6 +57,7 @@ inline void addTotals(GameObject& view, Ref<Text>& coins, Ref<Text>& score, Ref<
 
 inline GameObject& addHiddenPanel(GameObject& parent, std::string name, WidgetRect rect) {
     GameObject& panel = addPanel(parent, std::move(name), rect);
+    panel.GetComponent<Image>()->modal = true;
     panel.SetActive(false);
     return panel;
 }

@@ -127,10 +127,10 @@ void buildGarageView(GameObject& canvas, MainMenuController& menu) {
     buildCarStats(view, menu);
     menu.garage.upgradeBtn =
         &addMenuButton(view, menu, "Upgrade", "Upgrade", at(800, 200, 220, 100)).gameObject();
-    menu.upgrades.simpleExit =
-        &addButton(view, "simpleExit", "Back", at(-820, 440, 200, 90), [&menu] {
-             menu.Back();
-         }).gameObject();
+    Button& back =
+        addButton(view, "simpleExit", "Back", at(-820, 440, 200, 90), [&menu] { menu.Back(); });
+    back.back = true;
+    menu.upgrades.simpleExit = &back.gameObject();
 }
 
 }  // namespace cs

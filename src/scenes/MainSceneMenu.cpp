@@ -31,6 +31,7 @@ constexpr std::array<Hint, 9> kHints{{
 // Drags on the showroom turn the car on show.
 void addDragArea(GameObject& canvas) {
     Button& area = addButton(canvas, "DragArea", "", at(0, 0, 1920, 1080));
+    area.keyFocus = false;
     auto& link = area.gameObject().AddComponent<DragCamera>();
     area.onPointerDown.add([&link] { link.EnableDrag(true); });
     area.onPointerUp.add([&link] { link.EnableDrag(false); });
@@ -85,7 +86,7 @@ void buildMenuView(GameObject& canvas, MainMenuController& menu) {
     addText(view, "Title", "CAR STUNTS", at(0, 300, 900, 120));
     addMenuButton(view, menu, "Play", "PLAY", at(0, -300, 420, 140));
     addMenuButton(view, menu, "Setting", "Settings", at(-820, -440, 200, 90));
-    addMenuButton(view, menu, "Exit", "Exit", at(-820, 440, 200, 90));
+    addMenuButton(view, menu, "Exit", "Exit", at(-820, 440, 200, 90)).back = true;
     addMenuButton(view, menu, "FreeCoins", "Free Coins", at(820, 300, 240, 90));
     addButton(view, "Achievement", "Achievements", at(-560, -440, 260, 90),
               [&menu] { menu.Achievement(); });

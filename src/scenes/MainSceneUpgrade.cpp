@@ -135,9 +135,10 @@ void buildUpgradeView(GameObject& carBg, MainSceneParts parts) {
                 ->GetComponent<MeshRenderer>()};
         view.colorPickerList.emplace_back(&addPaintPicker(panels, car, body));
     }
-    GameObject& back =
-        addMenuButton(frame, menu, "ExitUpgradePanel", "Back", at(-790, kTopRowY, 180, 70))
-            .gameObject();
+    Button& backButton =
+        addMenuButton(frame, menu, "ExitUpgradePanel", "Back", at(-790, kTopRowY, 180, 70));
+    backButton.back = true;
+    GameObject& back = backButton.gameObject();
     back.SetActive(false);
     view.ExitUpgradePanel = &back;
     GameObject& done =

@@ -27,7 +27,8 @@ void buildModeSelectionScene(Scene& scene) {
     addSetButton(canvas, mode, "LevelSelctionImpossibe", "Impossible Stunts", 0);
     addButton(canvas, "FreeMode", "Free Drive", at(600, 60, 520, 300),
               [&mode] { mode.FreeMode(); });
-    addButton(canvas, "back", "Back", at(-800, -450, 200, 90), [&mode] { mode.back(); });
+    addButton(canvas, "back", "Back", at(-800, -450, 200, 90), [&mode] { mode.back(); }).back =
+        true;
     mode.Tutstates = &addTutorialHint(canvas, "Pick a mode");
     MenuLoading overlay = addMenuLoading(canvas);
     mode.loading = &overlay.loading;

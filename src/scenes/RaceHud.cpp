@@ -17,17 +17,17 @@ void buildRaceHud(Scene& scene, GamePlayController& race) {
     Text& coinsLabel = addText(canvas, "levelCoinsLabel", "Coins", at(-840, 480, 150, 44));
     coinsLabel.color = Color{1.0f, 0.82f, 0.3f, 1.0f};
     race.levelCoins = &addText(canvas, "levelCoins", "0", at(-700, 480, 160, 60));
-    addDispatched(canvas, race, "Paus", "II", at(880, 470, 110, 110));
-    addDispatched(canvas, race, "Reset", "Reset", at(880, 350, 110, 80));
+    addDispatched(canvas, race, "Paus", "II", at(880, 470, 110, 110)).keyFocus = false;
+    addDispatched(canvas, race, "Reset", "Reset", at(880, 350, 110, 80)).keyFocus = false;
     GameObject& fade = canvas.createChild("RecoveryFade");
     fade.AddComponent<Image>().rect = at(0, 0, 1920, 1080);
     fade.SetActive(false);
     race.steering.tildaybtn =
-        &addDispatched(canvas, race, "Tilday", "Tilt", at(-880, 200, 140, 90)).gameObject();
+        &touchControl(addDispatched(canvas, race, "Tilday", "Tilt", at(-880, 200, 140, 90)));
     race.steering.steeringbtn =
-        &addDispatched(canvas, race, "Steering", "Wheel", at(-880, 90, 140, 90)).gameObject();
+        &touchControl(addDispatched(canvas, race, "Steering", "Wheel", at(-880, 90, 140, 90)));
     race.steering.LRbtn =
-        &addDispatched(canvas, race, "LRbtn", "Arrows", at(-880, -20, 140, 90)).gameObject();
+        &touchControl(addDispatched(canvas, race, "LRbtn", "Arrows", at(-880, -20, 140, 90)));
     buildNitroAndDrivingControls(canvas);
     buildRaceGauges(canvas);
     addNitroFlame(scene);

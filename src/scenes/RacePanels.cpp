@@ -57,7 +57,7 @@ void buildCompletePanel(GameObject& canvas, GamePlayController& race) {
     addDispatched(claims, race, "Claim*2", "Claim x2", at(220, -250));
     race.panels.hideClaimButton = &claims;
     GameObject& after = panel.createChild("onClaimActiveButtons");
-    addDispatched(after, race, "Home", "Home", at(-340, -250));
+    addDispatched(after, race, "Home", "Home", at(-340, -250)).back = true;
     addDispatched(after, race, "Restart", "Restart", at(0, -250));
     addDispatched(after, race, "Next", "Next", at(340, -250));
     after.SetActive(false);
@@ -68,7 +68,7 @@ void buildCompletePanel(GameObject& canvas, GamePlayController& race) {
 void buildFailAndPause(GameObject& canvas, GamePlayController& race) {
     GameObject& fail = addHiddenDialog(canvas, "failPanel", at(0, 0, 900, 600));
     addText(fail, "Title", "CRASHED", at(0, 220, 600, 80));
-    addDispatched(fail, race, "Home", "Home", at(-220, -180));
+    addDispatched(fail, race, "Home", "Home", at(-220, -180)).back = true;
     addDispatched(fail, race, "Restart", "Restart", at(220, -180));
     // The revive offer: its button is on the fail panel; RevivePanel is the offer's banner,
     // which the race only ever hides.
@@ -80,7 +80,7 @@ void buildFailAndPause(GameObject& canvas, GamePlayController& race) {
 
     GameObject& pause = addHiddenDialog(canvas, "pausPanel", at(0, 0, 900, 600));
     addText(pause, "Title", "PAUSED", at(0, 220, 600, 80));
-    addDispatched(pause, race, "Resume", "Resume", at(0, 40));
+    addDispatched(pause, race, "Resume", "Resume", at(0, 40)).back = true;
     addDispatched(pause, race, "Restart", "Restart", at(-220, -180));
     addDispatched(pause, race, "Home", "Home", at(220, -180));
     race.panels.pausPanel = &pause;
@@ -90,19 +90,19 @@ void buildPrompts(GameObject& canvas, GamePlayController& race) {
     GameObject& like = addHiddenDialog(canvas, "likePanel", at(0, 0, 800, 450));
     addText(like, "Title", "Do you like the game?", at(0, 120, 700, 70));
     addDispatched(like, race, "LikeYes", "Yes", at(-200, -120));
-    addDispatched(like, race, "LikeNo", "No", at(200, -120));
+    addDispatched(like, race, "LikeNo", "No", at(200, -120)).back = true;
     race.panels.likePanel = &like;
 
     GameObject& rate = addHiddenDialog(canvas, "rateusPanel", at(0, 0, 800, 450));
     addText(rate, "Title", "Rate us?", at(0, 120, 700, 70));
     addDispatched(rate, race, "Yes", "Rate", at(-200, -120));
-    addDispatched(rate, race, "No", "Later", at(200, -120));
+    addDispatched(rate, race, "No", "Later", at(200, -120)).back = true;
     race.panels.rateusPanel = &rate;
 
     GameObject& civic = addHiddenDialog(canvas, "CivicUnlockPanel", at(0, 0, 800, 450));
     addText(civic, "Title", "Unlock the next car?", at(0, 120, 700, 70));
     addDispatched(civic, race, "CivicYes", "Yes", at(-200, -120));
-    addDispatched(civic, race, "CivicNo", "No", at(200, -120));
+    addDispatched(civic, race, "CivicNo", "No", at(200, -120)).back = true;
     race.panels.CivicUnlockPanel = &civic;
 }
 

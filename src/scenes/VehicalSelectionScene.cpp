@@ -37,15 +37,18 @@ void buildCars(Scene& scene, GameObject& canvas, VehicalSelection& screen) {
 
 void buildDialogs(GameObject& canvas, VehicalSelection& screen) {
     GameObject& confirm = addPanel(canvas, "UnlockPanel", at(0, 0, 800, 450));
+    confirm.GetComponent<Image>()->modal = true;
     confirm.SetActive(false);
     addText(confirm, "Title", "Buy this car?", at(0, 120, 700, 70));
     addButton(confirm, "UnlockYes", "Yes", at(-200, -120), [&screen] { screen.UnlockYes(); });
-    addButton(confirm, "UnlockNo", "No", at(200, -120), [&screen] { screen.UnlockNo(); });
+    addButton(confirm, "UnlockNo", "No", at(200, -120), [&screen] { screen.UnlockNo(); }).back =
+        true;
     screen.UnlockPanel = &confirm;
     GameObject& refusal = addPanel(canvas, "lockPanel", at(0, 0, 800, 450));
+    refusal.GetComponent<Image>()->modal = true;
     refusal.SetActive(false);
     addText(refusal, "Insufficient", "Insufficient Coins", at(0, 100, 700, 70));
-    addButton(refusal, "LockOk", "OK", at(0, -120), [&screen] { screen.LockOk(); });
+    addButton(refusal, "LockOk", "OK", at(0, -120), [&screen] { screen.LockOk(); }).back = true;
     screen.lockPanel = &refusal;
 }
 
@@ -58,7 +61,7 @@ void buildControls(GameObject& canvas, VehicalSelection& screen) {
                         }).gameObject();
     addButton(canvas, "BuyVehical", "Select", at(700, -420), [&screen] { screen.BuyVehical(); });
     addButton(canvas, "Next", "Next", at(300, -420), [&screen] { screen.Next(); });
-    addButton(canvas, "Back", "Back", at(-800, 440), [&screen] { screen.Back(); });
+    addButton(canvas, "Back", "Back", at(-800, 440), [&screen] { screen.Back(); }).back = true;
     screen.totalCoins = &addText(canvas, "totalCoins", "0", at(0, 480, 300, 60));
     screen.priceLabel = &addHidden(canvas, "priceLabel");
     Text& shown = addText(canvas, "priceText", "", at(0, -220, 240, 60));

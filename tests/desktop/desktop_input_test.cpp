@@ -1,9 +1,13 @@
 // The keyboard and the gamepad as the race's controls: which key or button is which control,
 // and what the held controls set in each steering mode.
+#include <SDL_keyboard.h>
 #include <gtest/gtest.h>
 
 #include "app/desktop/input/DriveControls.h"
 #include "app/desktop/input/GamepadMapping.h"
+#include "app/desktop/input/TouchControls.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "vehicle/VehicleController.h"
 
 namespace cs {
@@ -173,6 +177,97 @@ TEST(DesktopGamepad, KeysAndPadTogetherStayInRange) {
     EXPECT_EQ(both.brake, 0.5f);
     EXPECT_EQ(both.steer, 1);
     EXPECT_EQ(combined({0, 0, -1}, {0, 0, 1}).steer, 0);
+}
+
+TEST(DesktopKeys, ChosenKeysComeFirstAndWasdOnlyWhileUnbound) {
+    Engine engine;
+    DesktopSettings settings(engine);
+    settings.setDrivingKey(DrivingAction::Nitro, "W");
+    settings.setDrivingKey(DrivingAction::Pause, "P");
+    settings.setDrivingKey(DrivingAction::Gas, "Keypad 8");
+    const DrivingKeys bound = drivingKeys(settings);
+    struct Case {
+        SDL_Keycode key;
+        std::optional<DriveControl> control;
+    };
+    const Case cases[] = {
+        {SDLK_w, DriveControl::Nitro},  // bound: no longer the throttle
+        {SDLK_KP_8, DriveControl::Throttle}, {SDLK_UP, std::nullopt},  // the gas moved away from it
+        {SDLK_p, DriveControl::Pause},       {SDLK_ESCAPE, std::nullopt},
+        {SDLK_s, DriveControl::Brake},  // unbound alternates still drive
+        {SDLK_LSHIFT, DriveControl::Nitro},  {SDLK_LEFT, DriveControl::Left},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keyControl(c.key, bound), c.control) << SDL_GetKeyName(c.key);
+    }
+    EXPECT_EQ(heldFromKeys({SDLK_w, SDLK_KP_8}, bound).throttle, 1);
+    EXPECT_EQ(heldFromKeys({SDLK_w}, bound).throttle, 0);
+
+    // A name SDL does not know leaves its control without a key rather than on another one.
+    settings.setDrivingKey(DrivingAction::Brake, "No Such Key");
+    EXPECT_EQ(keyControl(SDLK_DOWN, drivingKeys(settings)), std::nullopt);
+    EXPECT_EQ(keyControl(SDLK_UNKNOWN, drivingKeys(settings)), std::nullopt);
+}
+
+TEST(DesktopTouchControls, TheLastDeviceDecidesUnlessTheSettingDoes) {
+    struct Case {
+        TouchControlsMode mode;
+        InputDevice last;
+        bool shown;
+    };
+    const Case cases[] = {
+        {TouchControlsMode::Automatic, InputDevice::Pointer, true},
+        {TouchControlsMode::Automatic, InputDevice::Keyboard, false},
+        {TouchControlsMode::Automatic, InputDevice::Gamepad, false},
+        {TouchControlsMode::Always, InputDevice::Keyboard, true},
+        {TouchControlsMode::Always, InputDevice::Gamepad, true},
+        {TouchControlsMode::Never, InputDevice::Pointer, false},
+        {TouchControlsMode::Never, InputDevice::Keyboard, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(touchControlsShown(c.mode, c.last), c.shown)
+            << static_cast<int>(c.mode) << " " << static_cast<int>(c.last);
+    }
+}
+
+TEST(DesktopTouchControls, HiddenControlsAndWhatHangsBelowThemLeaveTheDrawnWidgets) {
+    Engine engine;
+    engine.scenes().registerScene("Race", [](Scene& scene) {
+        GameObject& canvas = scene.createObject("Canvas");
+        canvas.createChild("Paus").AddComponent<Button>();
+        Button& pedal = canvas.createChild("accelarator").AddComponent<Button>();
+        pedal.touchControl = true;
+        pedal.gameObject().createChild("glow").AddComponent<Image>();
+        canvas.createChild("SteeringWheel").AddComponent<Slider>().touchControl = true;
+    });
+    engine.scenes().LoadScene("Race");
+    engine.step();
+    std::vector<PlacedWidget> placed = placeWidgets(engine.scenes());
+    ASSERT_EQ(placed.size(), 4u);
+    removeTouchControls(placed);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].widget->gameObject().name(), "Paus");
+}
+
+TEST(DesktopGamepad, TheDpadStickAAndBWorkTheMenus) {
+    struct Case {
+        SDL_GameControllerButton button;
+        std::optional<std::string_view> key;
+    };
+    const Case buttons[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, "Up"},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"},
+        {SDL_CONTROLLER_BUTTON_A, "Return"},       {SDL_CONTROLLER_BUTTON_B, "Escape"},
+        {SDL_CONTROLLER_BUTTON_X, std::nullopt},
+    };
+    for (const Case& c : buttons) {
+        EXPECT_EQ(padMenuKey(c.button), c.key) << static_cast<int>(c.button);
+    }
+    EXPECT_EQ(stickMenuKey(SDL_CONTROLLER_AXIS_LEFTX, -0.9f), "Left");
+    EXPECT_EQ(stickMenuKey(SDL_CONTROLLER_AXIS_LEFTY, -0.9f), "Up");  // y grows downwards
+    EXPECT_EQ(stickMenuKey(SDL_CONTROLLER_AXIS_LEFTY, 0.7f), "Down");
+    EXPECT_EQ(stickMenuKey(SDL_CONTROLLER_AXIS_LEFTX, 0.4f), std::nullopt);  // not pushed far
+    EXPECT_EQ(stickMenuKey(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1.0f), std::nullopt);
 }
 
 }  // namespace

@@ -58,7 +58,11 @@ TEST(CommandLineTest, EveryOptionIsKnownAndEveryNumberWithinItsRange) {
         {{"play", "--bogus"}, "unknown option --bogus"},
         {{"play", "--bogus", "value"}, "unknown option --bogus"},
         {{"play", "stray"}, "unknown option stray"},
-        {{"save", "show", "--fps", "30"}, "unknown option --fps (save show takes --save DIR only)"},
+        {{"save", "show", "--fps", "30"},
+         "--fps is an option of play, not of save show (which takes --save DIR only)"},
+        {{"save", "show", "--autopilot"},
+         "--autopilot is an option of play, not of save show (which takes --save DIR only)"},
+        {{"save", "show", "--bogus"}, "unknown option --bogus (save show takes --save DIR only)"},
         {{"save", "show", "--save", "/tmp/s"}, ""},
         {{"play", "--fps"}, "--fps needs a value"},
         {{"play", "--fps", "1"}, ""},
@@ -93,6 +97,32 @@ TEST(CommandLineTest, EveryOptionIsKnownAndEveryNumberWithinItsRange) {
     EXPECT_EQ(parseCommandLine({"play", "--seconds", "2.5"}, error)->seconds, 2.5);
     EXPECT_EQ(parseCommandLine({"play", "--frames", "7"}, error)->frames, 7);
     EXPECT_EQ(parseCommandLine({"play", "--seed", "12"}, error)->seed, 12u);
+}
+
+TEST(CommandLineTest, HelpAndVersionAskNothingElse) {
+    struct Case {
+        std::vector<std::string> args;
+        CommandLine::Action action;
+    };
+    const Case cases[] = {
+        {{}, CommandLine::Action::Help},
+        {{"--help"}, CommandLine::Action::Help},
+        {{"-h"}, CommandLine::Action::Help},
+        {{"play", "--help"}, CommandLine::Action::Help},
+        {{"play", "--headless", "--fps", "30", "-h"}, CommandLine::Action::Help},
+        // Help wins over a bad option: the player asked how to write it.
+        {{"play", "--bogus", "--help"}, CommandLine::Action::Help},
+        {{"save", "show", "--help"}, CommandLine::Action::Help},
+        {{"--version"}, CommandLine::Action::Version},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const std::optional<CommandLine> line = parseCommandLine(c.args, error);
+        const std::string shown = ::testing::PrintToString(c.args);
+        ASSERT_TRUE(line.has_value()) << shown << ": " << error;
+        EXPECT_EQ(line->action, c.action) << shown;
+    }
+    EXPECT_EQ(versionLine(), std::string("carstunts ") + CARSTUNTS_EXPECTED_VERSION);
 }
 
 }  // namespace

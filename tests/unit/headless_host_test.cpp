@@ -104,6 +104,35 @@ TEST_F(HeadlessHostTest, TheSameScriptGivesTheSameTranscript) {
     EXPECT_EQ(first.output, second.output);
 }
 
+TEST_F(HeadlessHostTest, HelpVersionAndRefusedOptionsAsThePlayerSeesThem) {
+    struct Case {
+        const char* arguments;
+        int exitCode;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"--help", 0, "usage:"},
+        {"play --help", 0, "usage:"},
+        {"save show --help", 0, "usage:"},
+        {"drive --help", 0,
+         "usage: carstunts drive --level gt:N|imp:N [--car N] [--save DIR] [--seed N]"},
+        {"--version", 0, "carstunts " CARSTUNTS_EXPECTED_VERSION},
+        {"play --bogus", 2, "carstunts: unknown option --bogus"},
+        {"save show --autopilot", 2,
+         "carstunts: --autopilot is an option of play, not of save show (which takes --save DIR "
+         "only)"},
+    };
+    for (const Case& c : cases) {
+        const RunResult result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << ": " << result.output;
+        EXPECT_EQ(result.output.substr(0, result.output.find('\n')), c.firstLine) << c.arguments;
+    }
+    // Asking for help plays nothing and touches no save.
+    const RunResult help = run("play --headless --save '" + save().string() + "' --help");
+    EXPECT_EQ(help.output.find("scene load"), std::string::npos) << help.output;
+    EXPECT_FALSE(std::filesystem::exists(save()));
+}
+
 TEST_F(HeadlessHostTest, BadCommandLinesExitTwoWithUsage) {
     for (const char* arguments :
          {"fly", "play --fps zero", "play --save", "play --autopilot --script x.txt"}) {

@@ -2,6 +2,7 @@
 
 #include "app/host/ScriptValues.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <limits>
@@ -18,7 +19,13 @@ const char* const kUsage =
     "                 [--fullscreen] [--window WxH] [--frames N] [--screenshot FILE.png]\n"
     "                 [--screenshot-dir DIR] [--bench-frames]\n"
     "  carstunts save show [--save DIR]\n"
-    "  carstunts drive --level gt:N|imp:N [--car N] [--save DIR] [--seed N] [--max-seconds S]\n";
+    "  carstunts drive --level gt:N|imp:N [--car N] [--save DIR] [--seed N] [--max-seconds S]\n"
+    "  carstunts --version\n"
+    "  carstunts [COMMAND] --help\n";
+
+std::string versionLine() {
+    return std::string("carstunts ") + CARSTUNTS_VERSION;
+}
 
 namespace {
 
@@ -127,6 +134,32 @@ bool readOption(const std::vector<std::string>& args, std::size_t& i, CommandLin
     return false;
 }
 
+bool isHelp(const std::string& arg) {
+    return arg == "--help" || arg == "-h";
+}
+
+// An option `play` takes (save show takes only --save).
+bool isPlayOption(const std::string& arg) {
+    for (const auto& entry : kSwitches) {
+        if (arg == entry.first) {
+            return true;
+        }
+    }
+    for (const ValueOption& known : valueOptions()) {
+        if (arg == known.name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string saveShowRefusal(const std::string& arg) {
+    if (isPlayOption(arg)) {
+        return arg + " is an option of play, not of save show (which takes --save DIR only)";
+    }
+    return "unknown option " + arg + " (save show takes --save DIR only)";
+}
+
 }  // namespace
 
 std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
@@ -151,7 +184,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                                             std::string& error) {
     CommandLine line;
     std::size_t i = 0;
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    if (args.empty() || isHelp(args[0]) || args[0] == "help") {
+        return line;
+    }
+    if (args[0] == "--version") {
+        line.action = CommandLine::Action::Version;
         return line;
     }
     if (args[0] == "play") {
@@ -164,9 +201,13 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         error = "unknown command '" + args[0] + "'";
         return std::nullopt;
     }
+    if (std::find_if(args.begin() + static_cast<std::ptrdiff_t>(i), args.end(), isHelp) !=
+        args.end()) {
+        return CommandLine{};
+    }
     for (; i < args.size(); ++i) {
         if (line.action == CommandLine::Action::SaveShow && args[i] != "--save") {
-            error = "unknown option " + args[i] + " (save show takes --save DIR only)";
+            error = saveShowRefusal(args[i]);
             return std::nullopt;
         }
         if (!readOption(args, i, line, error)) {

@@ -10,7 +10,7 @@ namespace cs {
 
 // What `carstunts` was asked to do.
 struct CommandLine {
-    enum class Action { Play, SaveShow, Help };
+    enum class Action { Play, SaveShow, Help, Version };
     Action action = Action::Help;
     bool headless = false;
     // The headless main job: the first run, then every unlocked level by autopilot.
@@ -45,5 +45,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                                             std::string& error);
 
 extern const char* const kUsage;
+// "carstunts 1.2.3", the project's version.
+std::string versionLine();
 
 }  // namespace cs

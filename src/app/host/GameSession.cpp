@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/host/DataFiles.h"
 #include "platform/PlatformAccess.h"
 #include "scenes/Scenes.h"
 
@@ -10,17 +11,12 @@ namespace cs {
 
 namespace {
 
-std::filesystem::path shippedConfigFile() {
-    return std::filesystem::path(CARSTUNTS_SOURCE_DIR) / "config" / "game.json";
-}
-
 GameConfig readConfig(const SessionOptions& options, const LogFn& log) {
     if (options.configFile) {
         return loadGameConfig(*options.configFile, log);
     }
-    std::error_code error;
-    if (std::filesystem::exists(shippedConfigFile(), error)) {
-        return loadGameConfig(shippedConfigFile(), log);
+    if (const std::optional<std::filesystem::path> shipped = gameDataFile("config/game.json")) {
+        return loadGameConfig(*shipped, log);
     }
     return defaultGameConfig();
 }

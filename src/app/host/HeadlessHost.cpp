@@ -53,7 +53,8 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
         ScriptRunner runner(session, out, err);
         code = runner.run(run->commands);
     } else {
-        const auto frames = static_cast<long long>(line.seconds * line.framesPerSecond);
+        const auto frames =
+            line.frames.value_or(static_cast<long long>(line.seconds * line.framesPerSecond));
         for (long long i = 0; i < frames && session.frame(); ++i) {
         }
     }

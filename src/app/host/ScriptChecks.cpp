@@ -1,12 +1,15 @@
 // The script's checks: each failure reads "expected ..., found ...".
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
 #include "app/host/GameSession.h"
 #include "app/host/SceneQueries.h"
+#include "app/host/ScriptHost.h"
 #include "app/host/ScriptRunner.h"
 #include "app/host/ScriptValues.h"
 #include "engine/Audio.h"
+#include "engine/MenuFocus.h"
 #include "engine/Widgets.h"
 #include "vehicle/VehicleController.h"
 
@@ -58,6 +61,12 @@ ScriptRunner::Failure ScriptRunner::executeCheck(const Words& w) {
     }
     if (what == "active" || what == "inactive") {
         return checkActive(w[2], what == "active");
+    }
+    if (what == "focus") {
+        return checkFocus(w[2]);
+    }
+    if (what == "drawn") {
+        return checkDrawn(w[2], w[3] == "yes");
     }
     if (what == "interactable") {
         return checkInteractable(w[2], w[3] == "yes");
@@ -126,6 +135,41 @@ ScriptRunner::Failure ScriptRunner::checkInteractable(const std::string& name, b
     }
     return "expected " + name + (wanted ? " interactable" : " not interactable") + ", found it " +
            (button->interactable ? "interactable" : "not interactable");
+}
+
+ScriptRunner::Failure ScriptRunner::checkFocus(const std::string& name) {
+    Engine& engine = session_.engine();
+    const std::optional<PlacedWidget> focused =
+        engine.global<MenuFocus>().focused(placeWidgets(engine.scenes()));
+    const GameObject* on = focused ? &focused->widget->gameObject() : nullptr;
+    const std::vector<GameObject*> named =
+        name == "none" ? std::vector<GameObject*>{} : objectsNamed(engine.scenes(), name);
+    const bool holds =
+        on == nullptr ? name == "none" : std::find(named.begin(), named.end(), on) != named.end();
+    if (holds) {
+        return std::nullopt;
+    }
+    return "expected the focus on " + name + ", found it on " +
+           (on == nullptr ? std::string("nothing") : on->name());
+}
+
+ScriptRunner::Failure ScriptRunner::checkDrawn(const std::string& name, bool wanted) {
+    if (host_ == nullptr) {
+        return "expected a window for expect drawn, found nothing drawn headless";
+    }
+    const std::vector<GameObject*> found = objectsNamed(session_.engine().scenes(), name);
+    if (found.empty()) {
+        return "expected an object " + name + ", found none";
+    }
+    bool drawn = false;
+    for (const GameObject* object : found) {
+        drawn = drawn || host_->drawn(*object);
+    }
+    if (drawn == wanted) {
+        return std::nullopt;
+    }
+    return "expected " + name + (wanted ? " drawn" : " not drawn") + ", found it " +
+           (drawn ? "drawn" : "not drawn");
 }
 
 ScriptRunner::Failure ScriptRunner::checkText(const std::string& name, const std::string& wanted) {

@@ -5,6 +5,8 @@
 
 namespace cs {
 
+class GameObject;
+
 // What a scenario script needs of the host it runs under beyond the game itself: the frames,
 // shown however the host shows them, and pictures of them. The game logic is the same under
 // every host; only what is drawn differs.
@@ -15,6 +17,8 @@ class ScriptHost {
     virtual bool frame() = 0;
     // Saves the frame now shown as the PNG `name`; what went wrong, or nothing.
     virtual std::optional<std::string> screenshot(const std::string& name) = 0;
+    // Whether a widget of `object` was in the frame last drawn.
+    virtual bool drawn(const GameObject& object) const = 0;
 };
 
 }  // namespace cs

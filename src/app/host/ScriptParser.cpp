@@ -172,6 +172,7 @@ const std::map<std::string, Form, std::less<>>& commandForms() {
           }}},
         {"load", {1, 1, "load SCENE", nullptr}},
         {"press", {1, 1, "press NAME", nullptr}},
+        {"key", {1, 1, "key NAME", nullptr}},
         {"down", {1, 1, "down NAME", nullptr}},
         {"up", {1, 1, "up NAME", nullptr}},
         {"slide",
@@ -246,6 +247,12 @@ const std::map<std::string, Form, std::less<>>& expectForms() {
         {"near",
          {3, 3, "expect near NAME|tag:TAG NAME|tag:TAG METRES",
           [](const Words& w) { return needNumber(w[4], "METRES"); }}},
+        {"focus", {1, 1, "expect focus NAME|none", nullptr}},
+        {"drawn",
+         {2, 2, "expect drawn NAME yes|no",
+          [](const Words& w) {
+              return needOneOf(w[3], {"yes", "no"});
+          }}},
         {"car",
          {2, 2, "expect car topspeed|torque|steerangle VALUE",
           [](const Words& w) {

@@ -7,6 +7,7 @@
 #include "app/host/SceneQueries.h"
 #include "app/host/ScriptHost.h"
 #include "app/host/ScriptValues.h"
+#include "engine/MenuFocus.h"
 #include "engine/Physics.h"
 #include "engine/TextEscape.h"
 #include "engine/Widgets.h"
@@ -160,6 +161,15 @@ ScriptRunner::Failure ScriptRunner::executeSetup(const Words& w) {
 ScriptRunner::Failure ScriptRunner::executeInput(const Words& w) {
     Input& input = session_.engine().input();
     const std::string& name = w[0];
+    if (name == "key") {
+        input.setLastDevice(InputDevice::Keyboard);
+        session_.engine().global<MenuFocus>().key(session_.engine(), w[1]);
+        return std::nullopt;
+    }
+    if (name == "press" || name == "down" || name == "up" || name == "slide" || name == "type" ||
+        name == "swipe" || name == "twofinger") {
+        input.setLastDevice(InputDevice::Pointer);
+    }
     if (name == "press" || name == "down" || name == "up") {
         return press(w[1], name);
     }

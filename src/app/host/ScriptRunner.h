@@ -57,6 +57,8 @@ class ScriptRunner {
 
     Failure checkActive(const std::string& name, bool wanted);
     Failure checkInteractable(const std::string& name, bool wanted);
+    Failure checkDrawn(const std::string& name, bool wanted);
+    Failure checkFocus(const std::string& name);
     Failure checkText(const std::string& name, const std::string& wanted);
     Failure checkFill(const std::string& name, double wanted);
     Failure checkOffset(const std::string& name, double wanted);

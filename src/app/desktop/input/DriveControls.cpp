@@ -1,5 +1,7 @@
 #include "app/desktop/input/DriveControls.h"
 
+#include <SDL_keyboard.h>
+
 #include <algorithm>
 
 #include "vehicle/VehicleController.h"
@@ -11,30 +13,25 @@ namespace {
 // The car steers by twice the device's tilt: half a tilt is a full turn.
 constexpr float kFullTilt = 0.5f;
 
-}  // namespace
+// What each driving action controls, in the order of DrivingAction.
+constexpr std::array<DriveControl, kDrivingActionCount> kActionControls{
+    DriveControl::Left,  DriveControl::Right,    DriveControl::Throttle, DriveControl::Brake,
+    DriveControl::Nitro, DriveControl::RearView, DriveControl::Pause,
+};
 
-std::optional<DriveControl> keyControl(SDL_Keycode key) {
+std::optional<DriveControl> alternateControl(SDL_Keycode key) {
     switch (key) {
-        case SDLK_UP:
         case SDLK_w:
             return DriveControl::Throttle;
-        case SDLK_DOWN:
         case SDLK_s:
             return DriveControl::Brake;
-        case SDLK_LEFT:
         case SDLK_a:
             return DriveControl::Left;
-        case SDLK_RIGHT:
         case SDLK_d:
             return DriveControl::Right;
-        case SDLK_SPACE:
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
             return DriveControl::Nitro;
-        case SDLK_c:
-            return DriveControl::RearView;
-        case SDLK_ESCAPE:
-            return DriveControl::Pause;
         case SDLK_r:
             return DriveControl::Reset;
         default:
@@ -42,13 +39,42 @@ std::optional<DriveControl> keyControl(SDL_Keycode key) {
     }
 }
 
-HeldDrive heldFromKeys(const std::vector<SDL_Keycode>& held) {
+}  // namespace
+
+DrivingKeys drivingKeys(const DesktopSettings& settings) {
+    DrivingKeys bound;
+    for (const DrivingKeyRow& row : drivingKeyRows()) {
+        const std::string name = settings.drivingKey(row.action);
+        bound.keys[static_cast<std::size_t>(row.action)] = SDL_GetKeyFromName(name.c_str());
+    }
+    return bound;
+}
+
+const DrivingKeys& defaultDrivingKeys() {
+    static const DrivingKeys kDefaults{
+        {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_SPACE, SDLK_c, SDLK_ESCAPE}};
+    return kDefaults;
+}
+
+std::optional<DriveControl> keyControl(SDL_Keycode key, const DrivingKeys& bound) {
+    if (key == SDLK_UNKNOWN) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < bound.keys.size(); ++i) {
+        if (bound.keys[i] == key) {
+            return kActionControls[i];
+        }
+    }
+    return alternateControl(key);
+}
+
+HeldDrive heldFromKeys(const std::vector<SDL_Keycode>& held, const DrivingKeys& bound) {
     bool throttle = false;
     bool brake = false;
     bool left = false;
     bool right = false;
     for (const SDL_Keycode key : held) {
-        const std::optional<DriveControl> control = keyControl(key);
+        const std::optional<DriveControl> control = keyControl(key, bound);
         throttle = throttle || control == DriveControl::Throttle;
         brake = brake || control == DriveControl::Brake;
         left = left || control == DriveControl::Left;

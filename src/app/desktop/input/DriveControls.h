@@ -2,8 +2,11 @@
 
 #include <SDL_keycode.h>
 
+#include <array>
 #include <optional>
 #include <vector>
+
+#include "model/DesktopSettings.h"
 
 namespace cs {
 
@@ -12,9 +15,19 @@ struct VehicleInputSettings;
 // The race's controls as the keyboard and a gamepad give them.
 enum class DriveControl { Throttle, Brake, Left, Right, Nitro, RearView, Pause, Reset };
 
-// Arrows or WASD drive and steer, space or shift hold the nitro, C the rear view, Escape pauses,
-// R puts the car back on the road.
-std::optional<DriveControl> keyControl(SDL_Keycode key);
+// The key of each driving action, in the order of DrivingAction.
+struct DrivingKeys {
+    std::array<SDL_Keycode, kDrivingActionCount> keys{};
+};
+// The keys as the settings hold them (a name SDL does not know leaves its action without a key).
+DrivingKeys drivingKeys(const DesktopSettings& settings);
+// The keys the game starts with: arrows, space, C and Escape.
+const DrivingKeys& defaultDrivingKeys();
+
+// The bound keys first; then, while those keys are bound to nothing, WASD steer and drive,
+// shift holds the nitro and R puts the car back on the road.
+std::optional<DriveControl> keyControl(SDL_Keycode key,
+                                       const DrivingKeys& bound = defaultDrivingKeys());
 
 // How hard the player asks for each, this step.
 struct HeldDrive {
@@ -24,7 +37,8 @@ struct HeldDrive {
 };
 
 // The held keys' controls: both pedals or both directions cancel out.
-HeldDrive heldFromKeys(const std::vector<SDL_Keycode>& held);
+HeldDrive heldFromKeys(const std::vector<SDL_Keycode>& held,
+                       const DrivingKeys& bound = defaultDrivingKeys());
 // Both at once, each within its range.
 HeldDrive combined(const HeldDrive& a, const HeldDrive& b);
 

@@ -3,6 +3,11 @@
 #include "app/desktop/input/GamepadMapping.h"
 #include "app/desktop/input/KeyboardInput.h"
 
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/MenuFocus.h"
+
 namespace cs {
 
 GamepadInput::GamepadInput() : available_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
@@ -45,8 +50,19 @@ bool GamepadInput::handle(const SDL_Event& event, KeyboardInput& keys, Engine& e
                 openFirst();
             }
             return true;
+        case SDL_CONTROLLERAXISMOTION:
+            stick(event.caxis, engine);
+            return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+            if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+                engine.input().setLastDevice(InputDevice::Gamepad);
+                const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+                if (const std::optional<std::string_view> key = padMenuKey(button);
+                    key && menu(*key, engine)) {
+                    return true;
+                }
+            }
             if (const std::optional<DriveControl> control =
                     padButtonControl(static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
                 keys.control(*control, event.type == SDL_CONTROLLERBUTTONDOWN, engine);
@@ -54,6 +70,37 @@ bool GamepadInput::handle(const SDL_Event& event, KeyboardInput& keys, Engine& e
             return true;
         default:
             return false;
+    }
+}
+
+bool GamepadInput::menu(std::string_view keyName, Engine& engine) {
+    MenuFocus& focus = engine.global<MenuFocus>();
+    // A key being chosen for a driving control comes from the keyboard; B still gives up.
+    if (focus.capturing() && keyName != "Escape") {
+        return true;
+    }
+    return focus.key(engine, keyName);
+}
+
+void GamepadInput::stick(const SDL_ControllerAxisEvent& motion, Engine& engine) {
+    const auto axis = static_cast<SDL_GameControllerAxis>(motion.axis);
+    const float value = padAxis(motion.value);
+    constexpr float kMoved = 0.3f;
+    if (std::abs(value) > kMoved) {
+        engine.input().setLastDevice(InputDevice::Gamepad);
+    }
+    if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) {
+        return;
+    }
+    bool& pushed = stickPushed_[axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1];
+    const std::optional<std::string_view> key = stickMenuKey(axis, value);
+    if (key && !pushed) {
+        menu(*key, engine);
+    }
+    if (key) {
+        pushed = true;
+    } else if (std::abs(value) < kMoved) {
+        pushed = false;
     }
 }
 

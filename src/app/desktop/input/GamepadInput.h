@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "app/desktop/input/DriveControls.h"
 
 namespace cs {
@@ -24,9 +26,14 @@ class GamepadInput {
 
   private:
     void openFirst();
+    // A menu key from the pad; true when the menu took it.
+    bool menu(std::string_view keyName, Engine& engine);
+    void stick(const SDL_ControllerAxisEvent& motion, Engine& engine);
 
     bool available_ = false;
     SDL_GameController* pad_ = nullptr;
+    // The stick's arrow is given once per push: it must come back before it gives another.
+    bool stickPushed_[2] = {false, false};  // across, along
 };
 
 }  // namespace cs

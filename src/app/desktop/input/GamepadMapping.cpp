@@ -40,6 +40,39 @@ std::optional<DriveControl> padButtonControl(SDL_GameControllerButton button) {
     }
 }
 
+std::optional<std::string_view> padMenuKey(SDL_GameControllerButton button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "Up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "Down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "Left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "Right";
+        case SDL_CONTROLLER_BUTTON_A:
+            return "Return";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "Escape";
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string_view> stickMenuKey(SDL_GameControllerAxis axis, float value) {
+    constexpr float kPushed = 0.6f;
+    if (std::abs(value) < kPushed) {
+        return std::nullopt;
+    }
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        return value < 0 ? "Left" : "Right";
+    }
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        return value < 0 ? "Up" : "Down";
+    }
+    return std::nullopt;
+}
+
 float padAxis(Sint16 raw) {
     return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
 }

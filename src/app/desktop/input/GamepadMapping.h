@@ -3,6 +3,7 @@
 #include <SDL_gamecontroller.h>
 
 #include <optional>
+#include <string_view>
 
 #include "app/desktop/input/DriveControls.h"
 
@@ -26,6 +27,12 @@ HeldDrive heldFromPad(const PadReading& pad);
 // The buttons that press controls: X or the right shoulder the nitro, Y or the left shoulder
 // the rear view, Start the pause.
 std::optional<DriveControl> padButtonControl(SDL_GameControllerButton button);
+
+// The menu key a button stands for: the d-pad the arrows, A Return, B Escape.
+std::optional<std::string_view> padMenuKey(SDL_GameControllerButton button);
+
+// The arrow the left stick points, once it is pushed well over to one side (y grows downwards).
+std::optional<std::string_view> stickMenuKey(SDL_GameControllerAxis axis, float value);
 
 // An axis's raw value as -1..1.
 float padAxis(Sint16 raw);

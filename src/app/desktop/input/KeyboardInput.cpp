@@ -19,17 +19,21 @@ W* activeWidget(Engine& engine, std::string_view name) {
 
 }  // namespace
 
-void KeyboardInput::key(const SDL_KeyboardEvent& event, Engine& engine) {
+void KeyboardInput::key(const SDL_KeyboardEvent& event, Engine& engine, bool menuTookIt) {
     if (event.repeat != 0) {
         return;
     }
     const bool down = event.type == SDL_KEYDOWN;
     const SDL_Keycode key = event.keysym.sym;
     std::erase(held_, key);
+    if (down && menuTookIt) {
+        return;
+    }
     if (down) {
         held_.push_back(key);
     }
-    if (const std::optional<DriveControl> which = keyControl(key)) {
+    if (const std::optional<DriveControl> which =
+            keyControl(key, drivingKeys(DesktopSettings(engine)))) {
         control(*which, down, engine);
     }
 }
@@ -99,7 +103,9 @@ void KeyboardInput::nitro(bool down, Engine& engine) {
 }
 
 void KeyboardInput::feed(Engine& engine, bool typing, const HeldDrive& pad, ScrollStrip* strip) {
-    const HeldDrive held = typing ? HeldDrive{} : combined(heldFromKeys(held_), pad);
+    const HeldDrive held =
+        typing ? HeldDrive{}
+               : combined(heldFromKeys(held_, drivingKeys(DesktopSettings(engine))), pad);
     if (strip != nullptr && held.steer != 0.0f) {
         strip->hold(held.steer);
     }

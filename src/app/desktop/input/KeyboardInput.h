@@ -21,7 +21,8 @@ class KeyboardInput {
   public:
     // The widgets as last drawn: the pause key presses only what a finger could press there.
     void watch(const std::vector<PlacedWidget>& screen) { screen_ = &screen; }
-    void key(const SDL_KeyboardEvent& event, Engine& engine);
+    // A key that the menu took (MenuFocus) is not held and presses no control.
+    void key(const SDL_KeyboardEvent& event, Engine& engine, bool menuTookIt = false);
     // One of the held controls went down or up.
     void control(DriveControl control, bool down, Engine& engine);
     // Sets the axes for the coming step from the keys held now and the gamepad's `pad`, and

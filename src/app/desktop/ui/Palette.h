@@ -25,6 +25,7 @@ inline constexpr Color kKnob{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kField{0.95f, 0.96f, 0.98f, 1.0f};
 inline constexpr Color kFieldText{0.08f, 0.1f, 0.16f, 1.0f};
 inline constexpr Color kFocus{0.35f, 0.65f, 1.0f, 1.0f};
+inline constexpr Color kMenuFocus{1.0f, 0.95f, 0.3f, 1.0f};  // the ring round the keys' button
 }  // namespace palette
 
 inline bool isDefaultWhite(Color c) {

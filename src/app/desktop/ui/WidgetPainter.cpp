@@ -63,6 +63,23 @@ void WidgetPainter::paint(const std::vector<PlacedWidget>& widgets, const Canvas
     batch_.unclip();
 }
 
+void WidgetPainter::focusRing(const CanvasRect& canvasBox) {
+    constexpr float kGap = 6.0f;
+    constexpr float kThickness = 7.0f;
+    const float gap = kGap * view_.scale;
+    const float thick = std::max(2.0f, kThickness * view_.scale);
+    const CanvasRect box = view_.toWindow(canvasBox);
+    const float left = box.x - gap - thick;
+    const float top = box.y - gap - thick;
+    const float width = box.width + 2 * (gap + thick);
+    const float height = box.height + 2 * (gap + thick);
+    const Color ring = palette::kMenuFocus;
+    batch_.roundedRect({left, top, width, thick}, 0, ring);
+    batch_.roundedRect({left, top + height - thick, width, thick}, 0, ring);
+    batch_.roundedRect({left, top + thick, thick, height - 2 * thick}, 0, ring);
+    batch_.roundedRect({left + width - thick, top + thick, thick, height - 2 * thick}, 0, ring);
+}
+
 void WidgetPainter::paintOne(const PlacedWidget& placed, const TextEntry& entry) {
     const CanvasRect box = view_.toWindow(placed.rect);
     const Widget* widget = placed.widget;

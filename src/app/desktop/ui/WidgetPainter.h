@@ -24,6 +24,8 @@ class WidgetPainter {
     // backdrop) only tints it.
     void paint(const std::vector<PlacedWidget>& widgets, const CanvasView& view,
                const TextEntry& entry, bool overWorld);
+    // A ring round the button the menu keys are on, over everything painted.
+    void focusRing(const CanvasRect& canvasBox);
 
   private:
     void paintOne(const PlacedWidget& placed, const TextEntry& entry);

@@ -1,7 +1,10 @@
 #include "app/desktop/window/DesktopGame.h"
 
+#include "app/desktop/input/TouchControls.h"
 #include "app/desktop/render/Screenshot.h"
 #include "app/host/GameSession.h"
+#include "engine/MenuFocus.h"
+#include "model/DesktopSettings.h"
 
 namespace cs {
 
@@ -18,6 +21,7 @@ bool DesktopGame::run(const Limits& limits) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     for (long long frame = 1; open_; ++frame) {
+        applyWindowSettings();
         handleEvents();
         const Uint64 now = SDL_GetPerformanceCounter();
         const int steps = clock_.stepsOwed(static_cast<double>(now - last) / ticksPerSecond);
@@ -88,9 +92,10 @@ void DesktopGame::handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            keys_.key(event.key, engine);
+            key(event.key);
             break;
         case SDL_MOUSEBUTTONDOWN:
+            engine.input().setLastDevice(InputDevice::Pointer);
             if (event.button.button == SDL_BUTTON_LEFT) {
                 pointer_.press(canvasPoint(event.button.x, event.button.y), widgets_, entry_);
             }
@@ -99,6 +104,10 @@ void DesktopGame::handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) {
                 pointer_.release(canvasPoint(event.button.x, event.button.y), widgets_);
             }
+            break;
+        case SDL_FINGERDOWN:
+            // The touch also comes as the mouse, which presses; this only marks the device.
+            engine.input().setLastDevice(InputDevice::Pointer);
             break;
         case SDL_MOUSEMOTION:
             pointer_.move(canvasPoint(event.motion.x, event.motion.y));
@@ -121,6 +130,47 @@ void DesktopGame::wheel(const SDL_MouseWheelEvent& event) {
     if (notches != 0.0f) {
         pointer_.wheel(canvasPoint(x, y), widgets_, notches);
     }
+}
+
+void DesktopGame::key(const SDL_KeyboardEvent& event) {
+    Engine& engine = session_.engine();
+    bool menuTookIt = false;
+    if (event.type == SDL_KEYDOWN && event.repeat == 0) {
+        engine.input().setLastDevice(InputDevice::Keyboard);
+        menuTookIt = engine.global<MenuFocus>().key(engine, SDL_GetKeyName(event.keysym.sym));
+    }
+    keys_.key(event, engine, menuTookIt);
+}
+
+void DesktopGame::applyWindowSettings() {
+    const DesktopSettings settings(session_.engine());
+    // At start only a setting that is on changes the window: --fullscreen keeps its word.
+    if (fullScreen_ ? *fullScreen_ != settings.fullScreen() : settings.fullScreen()) {
+        window_.setFullScreen(settings.fullScreen());
+    }
+    if (vsync_ ? *vsync_ != settings.vsync() : !settings.vsync()) {
+        window_.setVSync(settings.vsync());
+    }
+    fullScreen_ = settings.fullScreen();
+    vsync_ = settings.vsync();
+}
+
+std::vector<PlacedWidget> DesktopGame::visibleWidgets() const {
+    Engine& engine = session_.engine();
+    std::vector<PlacedWidget> placed = placeWidgets(engine.scenes());
+    if (!touchControlsShown(DesktopSettings(engine).touchControls(), engine.input().lastDevice())) {
+        removeTouchControls(placed);
+    }
+    return placed;
+}
+
+bool DesktopGame::drawn(const GameObject& object) const {
+    for (const PlacedWidget& placed : visibleWidgets()) {
+        if (&placed.widget->gameObject() == &object) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void DesktopGame::handleTyping(const SDL_Event& event) {
@@ -164,12 +214,18 @@ void DesktopGame::draw() {
     const SDL_Point size = window_.drawableSize();
     drawTimer_.begin();
     const bool overWorld = world_.draw(session_.engine(), size.x, size.y);
-    widgets_ = placeWidgets(session_.engine().scenes());
+    widgets_ = visibleWidgets();
     strip_ = stripIn(widgets_);
     batch_.begin(size.x, size.y);
     painter_.paint(widgets_,
                    CanvasView::fit(static_cast<float>(size.x), static_cast<float>(size.y)), entry_,
                    overWorld);
+    const Input& input = session_.engine().input();
+    if (input.lastDevice() != InputDevice::Pointer) {
+        if (const auto focused = session_.engine().global<MenuFocus>().focused(widgets_)) {
+            painter_.focusRing(focused->rect);
+        }
+    }
     batch_.end();
     drawTimer_.end(size.x, size.y);
 }

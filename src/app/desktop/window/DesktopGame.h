@@ -40,6 +40,8 @@ class DesktopGame {
     bool scriptStep();
     // Draws the frame now, saves it as a PNG and shows it; false when it cannot be written.
     bool saveFrame(const std::string& path);
+    // Whether a widget of `object` is among those the window draws now.
+    bool drawn(const GameObject& object) const;
     // Every frame's drawing time, once switched on.
     DrawTimer& drawTimer() { return drawTimer_; }
 
@@ -47,6 +49,11 @@ class DesktopGame {
     void handleEvents();
     void handle(const SDL_Event& event);
     void handleTyping(const SDL_Event& event);
+    void key(const SDL_KeyboardEvent& event);
+    // The widgets as the player sees them: the driving controls left out while keys drive.
+    std::vector<PlacedWidget> visibleWidgets() const;
+    // The window follows the save's full screen and vertical sync settings.
+    void applyWindowSettings();
     bool blockedByModal(const SDL_Event& event) const;
     void wheel(const SDL_MouseWheelEvent& event);
     void stepEngine();
@@ -69,6 +76,7 @@ class DesktopGame {
     std::vector<PlacedWidget> widgets_;
     Ref<ScrollStrip> strip_;  // the strip on screen, held safely across those steps
     bool open_ = true;
+    std::optional<bool> fullScreen_, vsync_;  // as last applied
     Uint64 lastDrawn_ = 0;  // when a scripted run last drew, in performance-counter ticks
 };
 

@@ -57,6 +57,14 @@ Window::~Window() {
     SDL_Quit();
 }
 
+void Window::setFullScreen(bool on) {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::setVSync(bool on) {
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
 SDL_Point Window::size() const {
     SDL_Point size{};
     SDL_GetWindowSize(window_, &size.x, &size.y);

@@ -26,6 +26,9 @@ class Window {
     SDL_Point size() const;
     SDL_Point drawableSize() const;
     void present() { SDL_GL_SwapWindow(window_); }
+    // Full screen (at the desktop's resolution) or back in a window; vertical sync on or off.
+    void setFullScreen(bool on);
+    void setVSync(bool on);
 
   private:
     Window(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}

@@ -9,6 +9,10 @@ bool WindowScriptHost::frame() {
     return game_.scriptStep();
 }
 
+bool WindowScriptHost::drawn(const GameObject& object) const {
+    return game_.drawn(object);
+}
+
 std::optional<std::string> WindowScriptHost::screenshot(const std::string& name) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);

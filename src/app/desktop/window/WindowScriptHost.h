@@ -18,6 +18,7 @@ class WindowScriptHost : public ScriptHost {
 
     bool frame() override;
     std::optional<std::string> screenshot(const std::string& name) override;
+    bool drawn(const GameObject& object) const override;
 
   private:
     DesktopGame& game_;
