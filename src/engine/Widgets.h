@@ -23,6 +23,8 @@ class Widget : public Component {
     using Component::Component;
     WidgetRect rect;
     Color color;
+    // Its children are seen, and hit, only inside its rectangle (a scroll strip's window).
+    bool clipsChildren = false;
 };
 
 class Text : public Behaviour<Text, Widget> {

@@ -5,6 +5,8 @@
 
 namespace cs {
 
+class ScriptScreen;
+
 // What a scenario script needs of the host it runs under beyond the game itself: the frames,
 // shown however the host shows them, and pictures of them. The game logic is the same under
 // every host; only what is drawn differs.
@@ -15,6 +17,8 @@ class ScriptHost {
     virtual bool frame() = 0;
     // Saves the frame now shown as the PNG `name`; what went wrong, or nothing.
     virtual std::optional<std::string> screenshot(const std::string& name) = 0;
+    // The drawn screen the script's hands act through; it feeds the engine within `frame`.
+    virtual ScriptScreen& screen() = 0;
 };
 
 }  // namespace cs

@@ -57,7 +57,12 @@ ScriptRunner::Failure ScriptRunner::press(const std::string& name, const std::st
     if (how == "up") {
         // A finger lifts from a held button whatever happened to it meanwhile.
         for (GameObject* object : objectsNamed(session_.engine().scenes(), name)) {
-            if (Button* held = object->GetComponent<Button>(); held && held->pointerUp()) {
+            Button* held = object->GetComponent<Button>();
+            if (held != nullptr && host_ != nullptr && held->held()) {
+                screen().pointerUp(heldAt_);
+                return std::nullopt;
+            }
+            if (held != nullptr && host_ == nullptr && held->pointerUp()) {
                 return std::nullopt;
             }
         }
@@ -65,6 +70,9 @@ ScriptRunner::Failure ScriptRunner::press(const std::string& name, const std::st
     }
     if (button == nullptr) {
         return "expected a button " + name + " the player can press, found " + problem;
+    }
+    if (host_ != nullptr) {
+        return pressOnScreen(*button, name, how);
     }
     how == "press" ? button->click() : button->pointerDown();
     return std::nullopt;
@@ -76,6 +84,9 @@ ScriptRunner::Failure ScriptRunner::slide(const std::string& name, double value)
     if (slider == nullptr) {
         return "expected a slider " + name + " the player can drag, found " + problem;
     }
+    if (host_ != nullptr) {
+        return slideOnScreen(*slider, name, value);
+    }
     slider->setValue(static_cast<float>(value));
     return std::nullopt;
 }
@@ -85,6 +96,9 @@ ScriptRunner::Failure ScriptRunner::type(const std::string& name, const std::str
     TextField* field = findWidget<TextField>(session_.engine(), name, problem);
     if (field == nullptr) {
         return "expected a text field " + name + " the player can type in, found " + problem;
+    }
+    if (host_ != nullptr) {
+        return typeOnScreen(*field, name, text);
     }
     field->enter(text);
     return std::nullopt;

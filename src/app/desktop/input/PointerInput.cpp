@@ -10,35 +10,6 @@ namespace cs {
 
 namespace {
 
-// The topmost widget under `point` that takes the pointer: a button, slider or text field (an
-// image on a button's object stands for the button), or a visible panel that keeps the pointer
-// from what lies beneath it. Nothing when the point is on bare canvas.
-Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point) {
-    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
-        if (!it->rect.contains(point)) {
-            continue;
-        }
-        const GameObject& object = it->widget->gameObject();
-        if (auto* button = object.GetComponent<Button>()) {
-            return button;
-        }
-        if (auto* slider = object.GetComponent<Slider>()) {
-            return slider;
-        }
-        if (auto* field = object.GetComponent<TextField>()) {
-            return field;
-        }
-        if (auto* picker = object.GetComponent<ColorPicker>()) {
-            return picker;
-        }
-        if (const auto* image = dynamic_cast<const Image*>(it->widget);
-            image != nullptr && image->color.a > 0.5f) {
-            return it->widget;
-        }
-    }
-    return nullptr;
-}
-
 CanvasRect rectOf(const std::vector<PlacedWidget>& widgets, const Widget* widget) {
     for (const PlacedWidget& placed : widgets) {
         if (placed.widget == widget) {
@@ -54,7 +25,7 @@ void PointerInput::press(Vec2 point, const std::vector<PlacedWidget>& widgets, T
     down_ = true;
     beganPending_ = true;
     position_ = reported_ = point;
-    Widget* hit = hitAt(widgets, point);
+    Widget* hit = pointerTarget(widgets, point);
     if (auto* field = dynamic_cast<TextField*>(hit)) {
         entry.begin(*field);
         return;
@@ -99,7 +70,7 @@ void PointerInput::release(Vec2 point, const std::vector<PlacedWidget>& widgets)
     if (Button* button = button_.get()) {
         button_ = nullptr;
         button->pointerUp();
-        if (hitAt(widgets, point) == button) {
+        if (pointerTarget(widgets, point) == button) {
             button->click();
         }
     }

@@ -24,6 +24,8 @@ class PointerInput {
     void release(Vec2 point, const std::vector<PlacedWidget>& widgets);
     // Sets the engine's touches for the coming step.
     void feed(Input& input);
+    // Down, or with a phase still to report.
+    bool busy() const { return down_ || beganPending_ || endedPending_; }
 
   private:
     void drag(Vec2 point);

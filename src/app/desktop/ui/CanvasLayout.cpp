@@ -2,50 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-
 namespace cs {
-
-namespace {
-
-void placeTree(GameObject& object, const CanvasRect& parent, std::vector<PlacedWidget>& out) {
-    if (!object.activeSelf() || object.destroyPending()) {
-        return;
-    }
-    CanvasRect own = parent;
-    bool placed = false;
-    for (const auto& component : object.components()) {
-        auto* widget = dynamic_cast<Widget*>(component.get());
-        if (widget == nullptr) {
-            continue;
-        }
-        if (!placed) {
-            own = placeInside(parent, widget->rect);
-            placed = true;
-        }
-        if (widget->enabled()) {
-            out.push_back({widget, own});
-        }
-    }
-    for (const auto& child : object.children()) {
-        placeTree(*child, own, out);
-    }
-}
-
-}  // namespace
-
-CanvasRect placeInside(const CanvasRect& parent, const WidgetRect& rect) {
-    const float centreX = parent.x + rect.anchor.x * parent.width + rect.anchoredPosition.x;
-    const float centreY = parent.y + rect.anchor.y * parent.height + rect.anchoredPosition.y;
-    return {centreX - rect.size.x / 2, centreY - rect.size.y / 2, rect.size.x, rect.size.y};
-}
-
-std::vector<PlacedWidget> placeWidgets(const SceneManager& scenes) {
-    std::vector<PlacedWidget> placed;
-    scenes.forEachRoot([&](GameObject& root) { placeTree(root, kCanvas, placed); });
-    return placed;
-}
 
 CanvasView CanvasView::fit(float windowWidth, float windowHeight) {
     CanvasView view;
@@ -62,6 +19,10 @@ Vec2 CanvasView::toCanvas(Vec2 window) const {
 CanvasRect CanvasView::toWindow(const CanvasRect& rect) const {
     return {left + rect.x * scale, top + (kCanvas.height - rect.y - rect.height) * scale,
             rect.width * scale, rect.height * scale};
+}
+
+Vec2 CanvasView::toWindow(Vec2 canvas) const {
+    return {left + canvas.x * scale, top + (kCanvas.height - canvas.y) * scale};
 }
 
 }  // namespace cs

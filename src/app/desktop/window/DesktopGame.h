@@ -40,11 +40,22 @@ class DesktopGame {
     bool scriptStep();
     // Draws the frame now, saves it as a PNG and shows it; false when it cannot be written.
     bool saveFrame(const std::string& path);
+    // A script's hands through the screen: the frame drawn now (and shown), as the player would
+    // see it before acting; an event as SDL would deliver it from the mouse or the keyboard.
+    const std::vector<PlacedWidget>& drawForScript();
+    void scriptEvent(const SDL_Event& event);
+    // The canvas as it lies in the window, in the window pixels the mouse reports.
+    CanvasView windowView() const;
+    const TextEntry& textEntry() const { return entry_; }
     // Every frame's drawing time, once switched on.
     DrawTimer& drawTimer() { return drawTimer_; }
 
   private:
     void handleEvents();
+    void dispatch(const SDL_Event& event);
+    // The script's finger and keys for the coming step, while they have something to report.
+    void feedScriptHands();
+    void feedKeys();
     void handle(const SDL_Event& event);
     void handleTyping(const SDL_Event& event);
     void stepEngine();
@@ -64,6 +75,10 @@ class DesktopGame {
     DrawTimer drawTimer_;
     SceneAudio audio_;
     std::vector<PlacedWidget> widgets_;
+    std::vector<std::string> keysDown_;  // since the last step, for the engine's Input
+    bool keysFed_ = false;
+    bool pointerFed_ = false;
+    bool keysHeldFed_ = false;
     bool open_ = true;
     Uint64 lastDrawn_ = 0;  // when a scripted run last drew, in performance-counter ticks
 };
