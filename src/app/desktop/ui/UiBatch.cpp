@@ -1,5 +1,7 @@
 #include "app/desktop/ui/UiBatch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace cs {
@@ -74,6 +76,8 @@ UiBatch::~UiBatch() {
 void UiBatch::begin(int windowWidth, int windowHeight) {
     vertices_.clear();
     texture_ = 0;
+    windowHeight_ = windowHeight;
+    glDisable(GL_SCISSOR_TEST);
     program_.use();
     program_.set("uWindow",
                  Vec2{static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
@@ -127,6 +131,25 @@ void UiBatch::quad(const Vertex& topLeft, const Vertex& bottomRight) {
     bottomLeft.localY = bottomRight.localY;
     vertices_.insert(vertices_.end(),
                      {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+}
+
+void UiBatch::clipTo(const std::optional<CanvasRect>& rect) {
+    flush();
+    if (!rect) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto left = static_cast<GLint>(std::floor(rect->x));
+    const auto top = static_cast<GLint>(std::floor(rect->y));
+    const auto right = static_cast<GLint>(std::ceil(rect->x + rect->width));
+    const auto bottom = static_cast<GLint>(std::ceil(rect->y + rect->height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, windowHeight_ - bottom, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+void UiBatch::end() {
+    flush();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void UiBatch::useTexture(GLuint texture) {

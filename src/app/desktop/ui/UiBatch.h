@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
 #include <vector>
 
 #include "app/desktop/render/GlProgram.h"
@@ -24,7 +25,9 @@ class UiBatch {
     // `rect` in window pixels, its corners rounded by `radius` pixels.
     void roundedRect(const CanvasRect& rect, float radius, Color color);
     void glyphs(GLuint texture, const std::vector<GlyphQuad>& quads, Color color);
-    void end() { flush(); }
+    // What follows is drawn only inside `rect` (window pixels), or, with nothing, anywhere.
+    void clipTo(const std::optional<CanvasRect>& rect);
+    void end();
 
   private:
     struct Vertex {
@@ -41,6 +44,7 @@ class UiBatch {
     GLuint buffer_ = 0;
     GLuint texture_ = 0;
     std::vector<Vertex> vertices_;
+    int windowHeight_ = 0;
 };
 
 }  // namespace cs

@@ -30,15 +30,27 @@ CanvasRect inset(const CanvasRect& box, float by) {
             std::max(0.0f, box.height - 2 * by)};
 }
 
+bool sameRect(const CanvasRect& a, const CanvasRect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
 }  // namespace
 
 void WidgetPainter::paint(const std::vector<PlacedWidget>& widgets, const CanvasView& view,
                           const TextEntry& entry, bool overWorld) {
     view_ = view;
     overWorld_ = overWorld;
+    // A widget inside a clipping one is drawn only inside its clip, as it is hit.
+    CanvasRect clip = kCanvas;
     for (const PlacedWidget& placed : widgets) {
+        if (!sameRect(placed.clip, clip)) {
+            clip = placed.clip;
+            batch_.clipTo(sameRect(clip, kCanvas) ? std::nullopt
+                                                  : std::optional(view_.toWindow(clip)));
+        }
         paintOne(placed, entry);
     }
+    batch_.clipTo(std::nullopt);
 }
 
 void WidgetPainter::paintOne(const PlacedWidget& placed, const TextEntry& entry) {
