@@ -1,5 +1,6 @@
 #include "ads/AdManager.h"
 
+#include "ads/NoVideoNotice.h"
 #include "engine/CallRecord.h"
 #include "platform/AdMob.h"
 #include "platform/OrbisAds.h"
@@ -183,6 +184,9 @@ void AdManager::ShowSequence(int SeqIndex) {
         case 4:
         case 5:
         case 6:
+            if (!isRewardedLoaded && !orbisRewardedReady()) {
+                NoVideoNotice::show(engine());
+            }
             if (isRewardedLoaded) {
                 ShowAdmobRewardedVideo();
                 isRewardedLoaded = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/host/CommandLine.h"
+#include "app/host/DriveRun.h"
 #include "app/host/HeadlessHost.h"
 #include "engine/TextEscape.h"
 #ifdef CARSTUNTS_DESKTOP
@@ -12,6 +13,15 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
+    if (!args.empty() && args[0] == "drive") {
+        const std::optional<cs::DriveOptions> drive =
+            cs::parseDriveOptions({args.begin() + 1, args.end()}, error);
+        if (!drive) {
+            std::cerr << "carstunts: " << cs::escapeControls(error) << "\n" << cs::kDriveUsage;
+            return 2;
+        }
+        return cs::runDrive(*drive, std::cin, std::cout, std::cerr);
+    }
     const std::optional<cs::CommandLine> line = cs::parseCommandLine(args, error);
     if (!line) {
         std::cerr << "carstunts: " << cs::escapeControls(error) << "\n" << cs::kUsage;

@@ -94,23 +94,26 @@ std::optional<LocalDateTime> parseLocalDateTime(std::string_view text) {
     return t;
 }
 
-DeviceClock::DeviceClock() {
+std::int64_t machineLocalSeconds() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     LocalDateTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                     local.tm_hour,        local.tm_min,     local.tm_sec};
-    baseSeconds_ = t.toSeconds();
+    return t.toSeconds();
 }
 
 void DeviceClock::set(LocalDateTime moment, double realTimeNow) {
-    baseSeconds_ = moment.toSeconds();
-    baseRealTime_ = realTimeNow;
+    setSeconds_ = moment.toSeconds();
+    setAtRealTime_ = realTimeNow;
 }
 
 LocalDateTime DeviceClock::now(double realTimeNow) const {
-    auto elapsed = static_cast<std::int64_t>(std::floor(realTimeNow - baseRealTime_));
-    return LocalDateTime::fromSeconds(baseSeconds_ + elapsed);
+    if (!setSeconds_) {
+        return LocalDateTime::fromSeconds(wallClock_ ? wallClock_() : 0);
+    }
+    auto elapsed = static_cast<std::int64_t>(std::floor(realTimeNow - setAtRealTime_));
+    return LocalDateTime::fromSeconds(*setSeconds_ + elapsed);
 }
 
 }  // namespace cs

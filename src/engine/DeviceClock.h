@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace cs {
 
@@ -26,17 +28,25 @@ struct LocalDateTime {
 // "YYYY-MM-DDTHH:MM:SS"; nothing for anything else or an impossible date.
 std::optional<LocalDateTime> parseLocalDateTime(std::string_view text);
 
-// The device's local clock: set to a moment, then it runs with the engine's real time.
+// Reads a wall clock: seconds since 1970-01-01T00:00:00 of the local calendar.
+using WallClock = std::function<std::int64_t()>;
+
+// The machine's local time, read now.
+std::int64_t machineLocalSeconds();
+
+// The device's local clock. It reads its wall clock (the machine's, unless another is put in) at
+// every call; once set to a moment it runs from there with the engine's real time instead.
 class DeviceClock {
   public:
-    // Starts at the machine's local time when the engine starts.
-    DeviceClock();
+    DeviceClock() : wallClock_(machineLocalSeconds) {}
+    void setWallClock(WallClock wallClock) { wallClock_ = std::move(wallClock); }
     void set(LocalDateTime moment, double realTimeNow);
     LocalDateTime now(double realTimeNow) const;
 
   private:
-    std::int64_t baseSeconds_;
-    double baseRealTime_ = 0;
+    WallClock wallClock_;
+    std::optional<std::int64_t> setSeconds_;
+    double setAtRealTime_ = 0;
 };
 
 }  // namespace cs

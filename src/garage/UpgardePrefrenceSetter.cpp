@@ -5,6 +5,7 @@
 #include "garage/UpgradeTables.h"
 #include "model/CarUpgrades.h"
 #include "model/Garage.h"
+#include "model/ProgressStore.h"
 
 namespace cs {
 
@@ -12,27 +13,24 @@ namespace {
 
 using Field = CarUpgrades::Field;
 
-// Writes the field with `write` only when the save does not hold it yet.
+// Writes the field of every car with `write`, from the stat's stock row.
 template <typename Write>
-void seed(const CarUpgrades& upgrades, Field field, Stat stat, Write write) {
+void writeStock(Stat stat, Write write) {
     for (int car = 0; car < kCarCount; ++car) {
-        if (!upgrades.has(field, stat, car)) {
-            write(car, statRow(stat, car).firstRun);
-        }
+        write(car, statRow(stat, car).firstRun);
     }
 }
 
 // One stat's family for every car: tuning values, range texts, counts, then prices.
-void seedStat(CarUpgrades& upgrades, Stat stat) {
-    seed(upgrades, Field::Tuning, stat,
-         [&](int car, const StatStart& start) { upgrades.setTuning(stat, car, start.value); });
-    seed(upgrades, Field::RangeText, stat, [&](int car, const StatStart& start) {
+void writeStat(CarUpgrades& upgrades, Stat stat) {
+    writeStock(
+        stat, [&](int car, const StatStart& start) { upgrades.setTuning(stat, car, start.value); });
+    writeStock(stat, [&](int car, const StatStart& start) {
         upgrades.setRangeText(stat, car, std::string(start.text));
     });
-    seed(upgrades, Field::StepsBought, stat,
-         [&](int car, const StatStart&) { upgrades.setStepsBought(stat, car, 0); });
-    seed(upgrades, Field::Price, stat,
-         [&](int car, const StatStart& start) { upgrades.setPrice(stat, car, start.price); });
+    writeStock(stat, [&](int car, const StatStart&) { upgrades.setStepsBought(stat, car, 0); });
+    writeStock(stat,
+               [&](int car, const StatStart& start) { upgrades.setPrice(stat, car, start.price); });
 }
 
 }  // namespace
@@ -42,16 +40,22 @@ void UpgardePrefrenceSetter::Start() {
     UpgradCarPrefrenceSetting();
 }
 
-// Key by key, so that a first run cut short (the game killed between two of these writes) is
-// completed on the next start and never leaves a car without its tuning or its prices.
+// The stock values are one group under car 0's top speed: written whole, in one commit, while
+// that key is absent, so a game killed on its first start finds either all of them or none.
+// Once the key is there a missing member stays missing.
 void UpgardePrefrenceSetter::UpgradCarPrefrenceSetting() {
     CarUpgrades upgrades(engine());
+    if (upgrades.has(Field::Tuning, Stat::Speed, 0)) {
+        return;
+    }
+    const ProgressStore store(engine());
+    const ProgressStore::Batch firstRun(store);
     for (Stat stat : kStats) {
-        seedStat(upgrades, stat);
+        writeStat(upgrades, stat);
     }
     for (Stat stat : kStats) {
-        seed(upgrades, Field::Bar, stat,
-             [&](int car, const StatStart& start) { upgrades.setBar(stat, car, start.fill); });
+        writeStock(
+            stat, [&](int car, const StatStart& start) { upgrades.setBar(stat, car, start.fill); });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "garage/GarageView.h"
 #include "menus/MenuCommon.h"
+#include "model/Account.h"
 #include "model/Garage.h"
 #include "model/Settings.h"
 #include "model/Wallet.h"
@@ -40,6 +41,9 @@ void MainMenuController::Awake() {
 
 void MainMenuController::Start() {
     garage.showMenuView();
+    if (Account(engine()).signinTaken()) {
+        buttons.hideSignin();
+    }
     engine().audio().setPaused(false);
     engine().time().setTimeScale(1);
     CarPreferenceSet();

@@ -17,7 +17,7 @@ class MenuButtons {
 
     // Set in the scene.
     Ref<GameObject> _settingPanel, _exitPanel, freeCoinsPanel;
-    Ref<GameObject> signinBtn;  // hidden by the game services once signed in
+    Ref<GameObject> signinBtn;  // hidden once the player has signed in through it
 
     // "Setting", "SettingExit", "Exit", "No", "Yes", "FreeCoins" and "Back"; any other name does
     // nothing.

@@ -10,6 +10,9 @@ bool Account::signinOffered() const {
 bool Account::hasSigninOffer() const {
     return store_.Contains(keys::Signin);
 }
+bool Account::signinTaken() const {
+    return hasSigninOffer() && !signinOffered();
+}
 void Account::setSigninOffered(bool offered) {
     store_.WriteInt(keys::Signin, offered ? 1 : 0);
 }

@@ -12,6 +12,8 @@ class Account : private SaveRecord {
 
     bool signinOffered() const;
     bool hasSigninOffer() const;
+    // The player has taken the sign-in: the key is there and no longer offers it.
+    bool signinTaken() const;
     void setSigninOffered(bool offered);
 
     bool hasLoginFlag() const;

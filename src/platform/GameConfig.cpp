@@ -270,6 +270,47 @@ void readAnalytics(const ConfigReader& reader, const json& section, GameConfig& 
     reader.text(section, "secretFile", "analytics.secretFile", config.analyticsSecretFile);
 }
 
+constexpr double kLongestFill = 3600.0;
+
+// A number of seconds from 0 to an hour, or "never".
+void readFill(const ConfigReader& reader, const json& section, const std::string& key,
+              SandboxFill& target) {
+    const auto it = section.find(key);
+    if (it == section.end()) {
+        return;
+    }
+    const std::string path = "sandbox.fill." + key;
+    if (it->is_string() && it->get<std::string>() == "never") {
+        target = SandboxFill{target.seconds, true};
+    } else if (!it->is_number()) {
+        reader.problem(path + " must be a number of seconds or \"never\"");
+    } else if (const double seconds = it->get<double>();
+               !(seconds >= 0 && seconds <= kLongestFill)) {
+        reader.problem(path + " is out of range (0 to 3600 seconds)");
+    } else {
+        target = SandboxFill{seconds, false};
+    }
+}
+
+void readSandbox(const ConfigReader& reader, const json& section, GameConfig& config) {
+    reader.unknownKeys(section, "sandbox.", {"fill"});
+    const json* fill = reader.object(section, "fill", "sandbox.fill");
+    if (fill == nullptr) {
+        return;
+    }
+    reader.unknownKeys(*fill, "sandbox.fill.", {"admob", "orbisAds", "startApp"});
+    readFill(reader, *fill, "admob", config.adMobFill);
+    readFill(reader, *fill, "orbisAds", config.orbisAdsFill);
+    readFill(reader, *fill, "startApp", config.startAppFill);
+}
+
+nlohmann::ordered_json fillJson(const SandboxFill& fill) {
+    if (fill.never) {
+        return "never";
+    }
+    return fill.seconds;
+}
+
 void readStringSection(const ConfigReader& reader, const json& root, const std::string& name,
                        const std::string& key, std::string& target) {
     if (const json* section = reader.object(root, name, name)) {
@@ -279,9 +320,9 @@ void readStringSection(const ConfigReader& reader, const json& root, const std::
 }
 
 void readRoot(const ConfigReader& reader, const json& root, GameConfig& config) {
-    reader.unknownKeys(
-        root, "",
-        {"admob", "orbisAds", "startApp", "releaseDate", "playGames", "store", "analytics"});
+    reader.unknownKeys(root, "",
+                       {"admob", "orbisAds", "startApp", "releaseDate", "playGames", "store",
+                        "analytics", "sandbox"});
     if (const json* section = reader.object(root, "admob", "admob")) {
         readAdMob(reader, *section, config);
     }
@@ -298,6 +339,9 @@ void readRoot(const ConfigReader& reader, const json& root, GameConfig& config) 
     }
     if (const json* section = reader.object(root, "analytics", "analytics")) {
         readAnalytics(reader, *section, config);
+    }
+    if (const json* section = reader.object(root, "sandbox", "sandbox")) {
+        readSandbox(reader, *section, config);
     }
 }
 
@@ -432,6 +476,11 @@ std::string dumpGameConfig(const GameConfig& config) {
          {{"gameKey", config.analyticsGameKey},
           {"secretEnv", config.analyticsSecretEnv},
           {"secretFile", config.analyticsSecretFile}}},
+        {"sandbox",
+         {{"fill",
+           {{"admob", fillJson(config.adMobFill)},
+            {"orbisAds", fillJson(config.orbisAdsFill)},
+            {"startApp", fillJson(config.startAppFill)}}}}},
     };
     return root.dump(2) + "\n";
 }

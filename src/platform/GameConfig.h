@@ -51,6 +51,14 @@ struct AdPlacementConfig {
     bool operator==(const AdPlacementConfig&) const = default;
 };
 
+// How a sandbox network fills its adverts when they are not scripted: an advert asked for is
+// there `seconds` of game time later, or never.
+struct SandboxFill {
+    double seconds = 1.0;
+    bool never = false;
+    bool operator==(const SandboxFill&) const = default;
+};
+
 // Account and store identifiers, read from config/game.json. The analytics secret is never part
 // of it: only where to find it (see AnalyticsSecret.h).
 struct GameConfig {
@@ -75,6 +83,11 @@ struct GameConfig {
     std::string analyticsGameKey;
     std::string analyticsSecretEnv;   // environment variable holding the secret
     std::string analyticsSecretFile;  // else this file ("~/" is the home folder)
+
+    // The sandbox networks' fill when the player, not a script, decides (SandboxControl).
+    SandboxFill adMobFill;
+    SandboxFill orbisAdsFill;
+    SandboxFill startAppFill;
 
     bool operator==(const GameConfig&) const = default;
 };

@@ -4,6 +4,10 @@
 
 namespace cs {
 
+bool freeDriveRunning(Engine& engine) {
+    return freeModeController::instance(engine) != nullptr;
+}
+
 void giftRewardOfFreeMode(Engine& engine) {
     if (freeModeController* freeMode = freeModeController::instance(engine)) {
         freeMode->GiftReward();

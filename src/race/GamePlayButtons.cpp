@@ -6,6 +6,7 @@
 #include "ads/AdCalls.h"
 #include "model/ProgramValues.h"
 #include "model/Tutorial.h"
+#include "race/CarRecovery.h"
 #include "race/GamePlayController.h"
 #include "race/LevelAdvance.h"
 
@@ -42,8 +43,9 @@ void GamePlayController::PanelButtonClick(const GameObject& button) {
 }
 
 GamePlayController::Action GamePlayController::actionOf(std::string_view button) {
-    static constexpr std::array<std::pair<std::string_view, Action>, 9> kActions{{
+    static constexpr std::array<std::pair<std::string_view, Action>, 10> kActions{{
         {"Paus", &GamePlayController::pause},
+        {"Reset", &GamePlayController::resetCar},
         {"Resume", &GamePlayController::resume},
         {"Restart", &GamePlayController::restart},
         {"Home", &GamePlayController::home},
@@ -86,6 +88,14 @@ void GamePlayController::revive() {
     RewardManager::RewardType(engine()) = kDoublingReward;
     if (reward_.askRevive()) {
         withAds(engine(), [](AdManager& ads) { ads.ShowSequence(4); });
+    }
+}
+
+void GamePlayController::resetCar() {
+    if (GameObject* car = engine().scenes().findWithTag("Player")) {
+        if (auto* recovery = car->GetComponent<CarRecovery>()) {
+            recovery->request();
+        }
     }
 }
 

@@ -101,6 +101,7 @@ bool GamePlayController::grantPendingReward() {
 void GamePlayController::ReviveReward() {
     engine().audio().setPaused(false);
     panels.hideReviveOffer();
+    isFailed = false;
     if (playercontroller* player = playercontroller::instance(engine())) {
         player->Revive();
     }

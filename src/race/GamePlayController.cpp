@@ -69,6 +69,7 @@ void GamePlayController::Complete() {
 }
 
 void GamePlayController::Fail() {
+    isFailed = true;
     Invoke("FailDelay", kFailPanelDelay, [this] { FailDelay(); });
 }
 

@@ -91,6 +91,7 @@ class GamePlayController : public Behaviour<GamePlayController>,
     void claim();
     void claimTwice();
     void revive();
+    void resetCar();
     void next();
     void acceptCivicOffer();
 

@@ -90,7 +90,7 @@ std::optional<float> levelListPosition(int levelIndex) {
 }
 
 std::string finishTimeText(float raceSeconds) {
-    return clockText(raceSeconds, SecondsRounding::pastTheMinute);
+    return clockText(raceSeconds);
 }
 
 }  // namespace cs

@@ -27,7 +27,7 @@ std::optional<int> levelScore(int levelIndex, int stars);
 // Scroll position of the level list for a level index 0..14; nothing above.
 std::optional<float> levelListPosition(int levelIndex);
 
-// "M : SS" of the race time (seconds rounded to the nearest whole number).
+// "M : SS" of the race time, rounded to whole seconds (see clockText).
 std::string finishTimeText(float raceSeconds);
 
 }  // namespace cs

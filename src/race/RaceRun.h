@@ -9,6 +9,7 @@ struct RaceRun {
     bool istimerRuning = false;
     bool islevelComplete = true;  // until the first finish
     bool isWin = false;           // the car crossed the finish line
+    bool isFailed = false;        // the car crashed and has not been revived
     int score = 0;                // the run score, counted on the complete panel
     int star = 0;                 // stars earned, 0 to 3
     int levelStar = 0;            // the stars written to the level's star key

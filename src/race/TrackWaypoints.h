@@ -12,8 +12,9 @@ namespace cs {
 // side by side: where to drive, the speed the stock car holds there (km/h), whether nitro pays
 // from there on for it, and the most the road allows there whatever the car (km/h; 0 where
 // only the curve and the car set the pace, such as a ramp's lip that throws a faster car past
-// its landing deck). Points are kept in the coordinates of this object's parent, the level root, so
-// they follow the level wherever the race places it.
+// its landing deck), the road's half width on the way to the point (metres) and whether that
+// way has no road under it (a jump's gap). Points are kept in the coordinates of this object's
+// parent, the level root, so they follow the level wherever the race places it.
 class TrackWaypoints : public Behaviour<TrackWaypoints> {
   public:
     using Behaviour::Behaviour;
@@ -22,6 +23,8 @@ class TrackWaypoints : public Behaviour<TrackWaypoints> {
     std::vector<float> speeds;
     std::vector<bool> boost;
     std::vector<float> caps;
+    std::vector<float> halfWidths;
+    std::vector<bool> gaps;
 
     std::size_t size() const { return points.size(); }
     // Point `i` in world coordinates, through the parent's transform (as given when unparented).

@@ -31,7 +31,7 @@ T drawn(Engine& engine, const std::vector<T>& table) {
 }  // namespace
 
 std::string giftCountdownText(float seconds) {
-    return clockText(seconds, SecondsRounding::wholeTime);
+    return clockText(seconds);
 }
 
 bool freeModeController::adsEnabled() const {

@@ -122,7 +122,11 @@ void playercontroller::pickNitro(GameObject& pickUp) {
     }
 }
 
+// A gift met outside free drive (a race) is no gift: the time scale stays as it is.
 void playercontroller::pickGift() {
+    if (!freeDriveRunning(engine())) {
+        return;
+    }
     engine().time().setTimeScale(kSlowMotion);
     Invoke("FreeModeReward", kGiftDelay, [this] { giftRewardOfFreeMode(engine()); });
 }

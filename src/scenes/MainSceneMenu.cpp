@@ -1,6 +1,8 @@
 // The main menu view and the tutorial hints over it.
 #include <array>
 
+#include "menus/CrossPromotion.h"
+#include "platform/PlatformAccess.h"
 #include "race/Cameras.h"
 #include "scenes/MainScene.h"
 #include "services/GameServiceCalls.h"
@@ -34,6 +36,45 @@ void addDragArea(GameObject& canvas) {
     area.onPointerUp.add([&link] { link.EnableDrag(false); });
 }
 
+// The cross-promotion buttons fill the right-hand side between "Free Coins" and the sign-in
+// button, top to bottom, then a second column; further links are left out.
+constexpr std::array<float, 2> kPromotionColumns{820, 580};
+constexpr std::array<float, 3> kPromotionRows{160, 40, -80};
+constexpr std::size_t kPromotionSlots = kPromotionColumns.size() * kPromotionRows.size();
+
+WidgetRect promotionSlot(std::size_t slot) {
+    return at(kPromotionColumns[slot / kPromotionRows.size()],
+              kPromotionRows[slot % kPromotionRows.size()], 220, 100);
+}
+
+void addCrossPromotion(GameObject& view) {
+    Engine& engine = view.engine();
+    const GameConfig* config = gameConfig(engine);
+    GameObject& group = view.createChild("CrossPromotion");
+    auto& promotion = group.AddComponent<CrossPromotion>();
+    if (config == nullptr) {
+        return;
+    }
+    std::size_t slot = 0;
+    for (const auto& [name, page] : config->crossPromotion) {
+        if (slot == kPromotionSlots) {
+            engine.log("menu: " + std::to_string(config->crossPromotion.size() - slot) +
+                       " cross-promotion links left out, " + std::to_string(kPromotionSlots) +
+                       " buttons fit");
+            break;
+        }
+        Ref<CrossPromotion> owner(&promotion);
+        Button& button =
+            addButton(group, name, promotionLabel(name), promotionSlot(slot), [owner, slot] {
+                if (owner) {
+                    owner->Open(slot);
+                }
+            });
+        promotion.add(button.gameObject(), page);
+        ++slot;
+    }
+}
+
 }  // namespace
 
 void buildMenuView(GameObject& canvas, MainMenuController& menu) {
@@ -54,6 +95,7 @@ void buildMenuView(GameObject& canvas, MainMenuController& menu) {
     Engine& engine = canvas.engine();
     signin.onClick.add([&engine] { withGames(engine, [](GPGManager& games) { games.Signin(); }); });
     menu.buttons.signinBtn = &signin.gameObject();
+    addCrossPromotion(view);
     menu.garage.MainBg = &view;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "garage/CarColorChanger.h"
 #include "garage/FactoryPaint.h"
+#include "race/CarRecovery.h"
 #include "race/GamePlayController.h"
 #include "race/TutorialThrottleStep.h"
 #include "race/playercontroller.h"
@@ -28,6 +29,7 @@ GameObject& buildCarTemplate(GameObject& parent, int index) {
     car.AddComponent<RaycastCar>();
     car.AddComponent<TutorialThrottleStep>();
     car.AddComponent<playercontroller>();
+    car.AddComponent<CarRecovery>();
     car.AddComponent<AudioSource>().clip = "engine";
     MeshRenderer& paint = car.AddComponent<MeshRenderer>();
     paint.mesh = "car";

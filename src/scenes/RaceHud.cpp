@@ -18,6 +18,10 @@ void buildRaceHud(Scene& scene, GamePlayController& race) {
     coinsLabel.color = Color{1.0f, 0.82f, 0.3f, 1.0f};
     race.levelCoins = &addText(canvas, "levelCoins", "0", at(-700, 480, 160, 60));
     addDispatched(canvas, race, "Paus", "II", at(880, 470, 110, 110));
+    addDispatched(canvas, race, "Reset", "Reset", at(880, 350, 110, 80));
+    GameObject& fade = canvas.createChild("RecoveryFade");
+    fade.AddComponent<Image>().rect = at(0, 0, 1920, 1080);
+    fade.SetActive(false);
     race.steering.tildaybtn =
         &addDispatched(canvas, race, "Tilday", "Tilt", at(-880, 200, 140, 90)).gameObject();
     race.steering.steeringbtn =

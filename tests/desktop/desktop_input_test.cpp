@@ -28,6 +28,7 @@ TEST(DesktopKeys, EachKeyIsItsControl) {
         {SDLK_RSHIFT, DriveControl::Nitro},
         {SDLK_c, DriveControl::RearView},
         {SDLK_ESCAPE, DriveControl::Pause},
+        {SDLK_r, DriveControl::Reset},
         {SDLK_RETURN, std::nullopt},
         {SDLK_q, std::nullopt},
     };
@@ -155,7 +156,7 @@ TEST(DesktopGamepad, ButtonsPressTheKeyboardsControls) {
     const Case cases[] = {
         {SDL_CONTROLLER_BUTTON_X, DriveControl::Nitro},
         {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, DriveControl::Nitro},
-        {SDL_CONTROLLER_BUTTON_Y, DriveControl::RearView},
+        {SDL_CONTROLLER_BUTTON_Y, DriveControl::Reset},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, DriveControl::RearView},
         {SDL_CONTROLLER_BUTTON_START, DriveControl::Pause},
         {SDL_CONTROLLER_BUTTON_A, std::nullopt},  // held: read as the throttle

@@ -63,6 +63,9 @@ TEST_P(EveryLevel, HoldsOneSpawnAndEveryRaceMarker) {
         EXPECT_NE(zone->GetComponent<StuntEnabler>(), nullptr);
         EXPECT_TRUE(zone->GetComponent<BoxCollider>()->isTrigger);
     }
+    // Gift boxes belong to free drive: one beside the road would slow the race.
+    EXPECT_TRUE(level_.tagged("Gift").empty());
+    EXPECT_TRUE(level_.with<GiftCollector>().empty());
 }
 
 TEST_P(EveryLevel, TheDrivingLineRunsFromTheSpawnToPastTheFinish) {
@@ -283,22 +286,44 @@ TEST(LevelSetTest, TracksGrowLongerWithTheLevel) {
 
 // The first level of each set shows every kind of marker the race knows, with the speed zone
 // just before the finish so a car slowed by it still gets there.
+// A GT road raised above the ground has walls on both its edges, so a car that slides wide
+// stays on it; the first level's hill leaves the road a few metres up to the finish.
+TEST(LevelSetTest, RaisedGtRoadHasWallsOnBothEdges) {
+    Level level(&buildGtLevel, 0);
+    const std::vector<Vec3> points = level.worldLine();
+    const std::vector<Vec3> side = sides(points);
+    const float groundLevel = points.front().y;
+    int raised = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i - 1].y - groundLevel < 1.0f || points[i].y - groundLevel < 1.0f) {
+            continue;
+        }
+        ++raised;
+        const float halfWidth = level.line().halfWidths[i];
+        for (float across : {-halfWidth - 0.2f, halfWidth + 0.2f}) {
+            const Vec3 edge = (points[i - 1] + points[i]) * 0.5f +
+                              flatUnit(side[i - 1] + side[i]) * across;
+            const std::optional<Ground> top = level.groundBelow(edge);
+            ASSERT_TRUE(top && top->name == "Barrier") << "point " << i << " " << across;
+            EXPECT_NEAR(top->height - edge.y, 1.0f, 0.1f) << "point " << i;
+        }
+    }
+    EXPECT_GT(raised, 5);
+    EXPECT_TRUE(Level(&buildImpossibleLevel, 0).named("Barrier").empty());
+}
+
 TEST(LevelSetTest, TheFirstLevelHoldsEveryKindOfMarker) {
     for (const TrackSet& set : kSets) {
         SCOPED_TRACE(set.name);
         Level level(set.build, 0);
-        for (const char* tag : {"NOS", "Gift", "Coins", "checkpoint", "Finish", "gameover",
-                                "Enabler", "FinishCameraPos"}) {
+        for (const char* tag :
+             {"NOS", "Coins", "checkpoint", "Finish", "gameover", "Enabler", "FinishCameraPos"}) {
             EXPECT_FALSE(level.tagged(tag).empty()) << tag;
         }
         EXPECT_FALSE(level.with<SpeedBracker>().empty());
-        EXPECT_FALSE(level.with<GiftCollector>().empty());
         EXPECT_FALSE(level.with<HurdleMover>().empty());
         for (const GameObject* marker : level.with<SpeedBracker>()) {
             EXPECT_TRUE(marker->GetComponent<BoxCollider>()->isTrigger);
-        }
-        for (const GameObject* gift : level.tagged("Gift")) {
-            EXPECT_TRUE(gift->GetComponent<BoxCollider>()->isTrigger);
         }
         ASSERT_EQ(level.named("TriggerEnter").size(), 1u);
         ASSERT_EQ(level.named("TriggerExit").size(), 1u);

@@ -81,6 +81,9 @@ TEST_F(ConfigFileTest, EveryValueSurvivesARoundTrip) {
     config.analyticsGameKey = "key";
     config.analyticsSecretEnv = "ENV_NAME";
     config.analyticsSecretFile = "/elsewhere/secret";
+    config.adMobFill = {2.5, false};
+    config.orbisAdsFill = {1.0, true};
+    config.startAppFill = {0.0, false};
 
     const GameConfig loaded = load(write(dumpGameConfig(config)));
     EXPECT_TRUE(lines_.empty()) << lines_.front();
@@ -188,6 +191,20 @@ INSTANTIATE_TEST_SUITE_P(
             [](const GameConfig& c) {
                 return c.crossPromotion == std::map<std::string, std::string>{{"A", "https://a"}};
             }},
+        BadInput{"FillAsAWord", R"({"sandbox": {"fill": {"admob": "soon", "orbisAds": 3}}})",
+                 "sandbox.fill.admob must be a number of seconds or \"never\"",
+                 [](const GameConfig& c) {
+                     return c.adMobFill == kDefaults.adMobFill &&
+                            c.orbisAdsFill == SandboxFill{3.0, false};
+                 }},
+        BadInput{"FillNegative", R"({"sandbox": {"fill": {"startApp": -1}}})",
+                 "sandbox.fill.startApp is out of range", isDefault},
+        BadInput{"FillLongerThanAnHour", R"({"sandbox": {"fill": {"admob": 3601}}})",
+                 "sandbox.fill.admob is out of range", isDefault},
+        BadInput{"FillForAnUnknownNetwork",
+                 R"({"sandbox": {"fill": {"unity": 1, "admob": "never"}}})",
+                 "sandbox.fill.unity is not a configuration key",
+                 [](const GameConfig& c) { return c.adMobFill.never; }},
         BadInput{
             "CrossPromotionLinkAsNumber",
             R"({"store": {"crossPromotion": {"A": "https://a", "B": 2}}})",

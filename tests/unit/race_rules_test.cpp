@@ -54,13 +54,6 @@ TEST(RaceRulesTest, ScoreAndListPositionsCoverOnlyTheFifteenLevels) {
     EXPECT_FALSE(levelListPosition(15).has_value());
 }
 
-TEST(RaceRulesTest, FinishTimeShowsMinutesAndRoundedSeconds) {
-    EXPECT_EQ(finishTimeText(0.0f), "0 : 00");
-    EXPECT_EQ(finishTimeText(65.2f), "1 : 05");
-    EXPECT_EQ(finishTimeText(59.6f), "0 : 60");
-    EXPECT_EQ(finishTimeText(600.0f), "10 : 00");
-}
-
 TEST(RaceRulesTest, TotalsStopAtTheLargestIntegerInsteadOfWrapping) {
     const int max = std::numeric_limits<std::int32_t>::max();
     EXPECT_EQ(addCapped(max - 10, 100), max);

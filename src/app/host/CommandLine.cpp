@@ -17,7 +17,8 @@ const char* const kUsage =
     "                 [--fps N] [--seed N] [--seconds N]\n"
     "                 [--fullscreen] [--window WxH] [--frames N] [--screenshot FILE.png]\n"
     "                 [--screenshot-dir DIR] [--bench-frames]\n"
-    "  carstunts save show [--save DIR]\n";
+    "  carstunts save show [--save DIR]\n"
+    "  carstunts drive --level gt:N|imp:N [--car N] [--save DIR] [--seed N] [--max-seconds S]\n";
 
 namespace {
 

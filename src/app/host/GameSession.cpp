@@ -52,8 +52,16 @@ GameSession::GameSession(SessionOptions options) {
     for (std::string& line : early) {
         engine_->log(std::move(line));
     }
-    platform_ =
-        std::make_unique<SandboxPlatform>(engine_->transcript(), engine_->mainThread(), config_);
+    std::optional<std::filesystem::path> recordFolder;
+    if (!options.memorySave) {
+        recordFolder = options.saveDirectory.value_or(defaultSaveDirectory());
+    }
+    platform_ = std::make_unique<SandboxPlatform>(engine_->transcript(), engine_->mainThread(),
+                                                  config_, std::move(recordFolder));
+    if (options.playerServices) {
+        platform_->handOverAll();
+    }
+    platform_->attach(*engine_);
     services_.emplace(platform_->services());
     linkPlatform(*engine_, *services_, config_);
     registerGameScenes(engine_->scenes());

@@ -23,6 +23,9 @@ struct SessionOptions {
     // built-in placeholders when that is missing.
     std::optional<std::filesystem::path> configFile;
     std::ostream* echo = nullptr;
+    // The player, not a script, answers the outside services from the start: adverts fill as
+    // configured and the services' screens are drawn.
+    bool playerServices = false;
 };
 
 // One game as the host runs it: the engine with the game's scenes, the sandboxed outside

@@ -22,6 +22,9 @@ SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo) {
         options.configFile = *line.configFile;
     }
     options.echo = echo;
+    // A script or the autopilot answers the outside services itself; only unscripted play
+    // hands them to the player.
+    options.playerServices = !line.script && !line.autopilot;
     return options;
 }
 

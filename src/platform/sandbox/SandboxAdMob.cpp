@@ -14,7 +14,7 @@ bool configured(const GameConfig& config, std::string_view name) {
 }  // namespace
 
 SandboxAdMob::SandboxAdMob(Transcript& transcript, MainThreadQueue& queue, SandboxAdScreen& screen,
-                           const GameConfig& config)
+                           const GameConfig& config, SandboxAutoFill fill)
     : transcript_(transcript), notifier_(queue) {
     std::string missing;
     for (const AdPlacementName& placement : kAdPlacements) {
@@ -24,15 +24,16 @@ SandboxAdMob::SandboxAdMob(Transcript& transcript, MainThreadQueue& queue, Sandb
         }
         switch (placement.kind) {
             case AdPlacementKind::Banner:
-                banners_.emplace(placement.name, std::make_unique<SandboxBanner>(
-                                                     transcript, std::string(placement.name)));
+                banners_.emplace(
+                    placement.name,
+                    std::make_unique<SandboxBanner>(transcript, fill, std::string(placement.name)));
                 break;
             case AdPlacementKind::Interstitial:
                 interstitial_ =
-                    std::make_unique<SandboxInterstitial>(transcript, notifier_, screen);
+                    std::make_unique<SandboxInterstitial>(transcript, notifier_, screen, fill);
                 break;
             case AdPlacementKind::Rewarded:
-                rewarded_ = std::make_unique<SandboxRewarded>(transcript, notifier_, screen);
+                rewarded_ = std::make_unique<SandboxRewarded>(transcript, notifier_, screen, fill);
                 break;
         }
     }
@@ -89,6 +90,15 @@ void SandboxAdMob::rewardedReports(RewardedEvent event) {
         case RewardedEvent::RewardEarned:
             rewarded_->reportRewardEarned();
             break;
+    }
+}
+
+void SandboxAdMob::handOver() {
+    if (interstitial_) {
+        interstitial_->ad().handOver();
+    }
+    if (rewarded_) {
+        rewarded_->ad().handOver();
     }
 }
 

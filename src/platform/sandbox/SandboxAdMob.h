@@ -19,11 +19,12 @@ namespace cs {
 enum class RewardedEvent { Loaded, FailedToLoad, RewardEarned };
 
 // AdMob for headless runs: placements exist for the configured unit ids; whether an
-// interstitial or rewarded video is loaded is up to the script.
+// interstitial or rewarded video is loaded is up to the script, or to the configured fill once
+// the player decides.
 class SandboxAdMob : public AdMob {
   public:
     SandboxAdMob(Transcript& transcript, MainThreadQueue& queue, SandboxAdScreen& screen,
-                 const GameConfig& config);
+                 const GameConfig& config, SandboxAutoFill fill);
 
     void initialize(std::function<void()> onComplete) override;
     BannerPlacement* banner(std::string_view name) override;
@@ -33,6 +34,8 @@ class SandboxAdMob : public AdMob {
     // Script: what the placements report. Logged and ignored when the placement is unavailable.
     void interstitialReports(bool loaded);
     void rewardedReports(RewardedEvent event);
+    // The configured fill answers from now on, loads still unanswered included.
+    void handOver();
 
     // False for an unknown or unavailable banner.
     bool bannerShown(std::string_view name) const;

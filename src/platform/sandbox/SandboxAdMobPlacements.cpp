@@ -6,17 +6,28 @@ namespace cs {
 
 void SandboxBanner::load() {
     transcript_.call("admob.banner.load " + name_);
-    shown_ = true;
+    wanted_ = true;
+    if (!fill_.active()) {
+        shown_ = true;
+    } else if (!shown_) {
+        fill_.request([this] { shown_ = wanted_; });
+    }
 }
 
 void SandboxBanner::hide() {
     transcript_.call("admob.banner.hide " + name_);
+    wanted_ = false;
     shown_ = false;
 }
 
 SandboxFullScreenAd::SandboxFullScreenAd(Transcript& transcript, SandboxNotifier& notifier,
-                                         SandboxAdScreen& screen, std::string kind)
-    : transcript_(transcript), notifier_(notifier), screen_(screen), kind_(std::move(kind)) {}
+                                         SandboxAdScreen& screen, SandboxAutoFill fill,
+                                         std::string kind)
+    : transcript_(transcript),
+      notifier_(notifier),
+      screen_(screen),
+      fill_(fill),
+      kind_(std::move(kind)) {}
 
 void SandboxFullScreenAd::showIfLoaded(SandboxAdScreen::Finish finish) {
     if (!loaded_) {
@@ -30,15 +41,41 @@ void SandboxFullScreenAd::showIfLoaded(SandboxAdScreen::Finish finish) {
 
 void SandboxFullScreenAd::load() {
     transcript_.call("admob." + kind_ + ".load");
+    asked_ = true;
+    if (fill_.active()) {
+        fill();
+    }
+}
+
+void SandboxFullScreenAd::handOver() {
+    if (asked_ && !loaded_) {
+        fill();
+    }
+}
+
+// A network that never fills says so at once; otherwise one fill is on its way at a time.
+void SandboxFullScreenAd::fill() {
+    if (fill_.never()) {
+        reportFailedToLoad();
+        return;
+    }
+    if (!std::exchange(filling_, true)) {
+        fill_.request([this] {
+            filling_ = false;
+            reportLoaded();
+        });
+    }
 }
 
 void SandboxFullScreenAd::reportLoaded() {
     loaded_ = true;
+    asked_ = false;
     notify(&SandboxFullScreenAd::onLoaded);
 }
 
 void SandboxFullScreenAd::reportFailedToLoad() {
     loaded_ = false;
+    asked_ = false;
     notify(&SandboxFullScreenAd::onFailedToLoad);
 }
 

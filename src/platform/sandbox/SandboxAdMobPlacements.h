@@ -6,14 +6,17 @@
 #include "engine/Transcript.h"
 #include "platform/AdMob.h"
 #include "platform/sandbox/SandboxAdScreen.h"
+#include "platform/sandbox/SandboxControl.h"
 #include "platform/sandbox/SandboxNotifier.h"
 
 namespace cs {
 
+// Scripted, a banner shows as soon as it is loaded; filled by the player's side, once its fill
+// arrives (and never when the network never fills).
 class SandboxBanner : public BannerPlacement {
   public:
-    SandboxBanner(Transcript& transcript, std::string name)
-        : transcript_(transcript), name_(std::move(name)) {}
+    SandboxBanner(Transcript& transcript, SandboxAutoFill fill, std::string name)
+        : transcript_(transcript), fill_(fill), name_(std::move(name)) {}
 
     void load() override;
     void hide() override;
@@ -22,21 +25,26 @@ class SandboxBanner : public BannerPlacement {
 
   private:
     Transcript& transcript_;
+    SandboxAutoFill fill_;
     std::string name_;
+    bool wanted_ = false;
     bool shown_ = false;
 };
 
-// What the interstitial and the rewarded placement share: a loaded ad the script provides,
-// shown at most once, and the loaded / failed-to-load notifications.
+// What the interstitial and the rewarded placement share: a loaded ad (provided by the script,
+// or by the configured fill once the player decides), shown at most once, and the loaded /
+// failed-to-load notifications.
 class SandboxFullScreenAd {
   public:
     SandboxFullScreenAd(Transcript& transcript, SandboxNotifier& notifier, SandboxAdScreen& screen,
-                        std::string kind);
+                        SandboxAutoFill fill, std::string kind);
 
     // Records `admob.KIND.show` and puts the ad on screen, or records
     // `admob.KIND.show (nothing loaded)`.
     void showIfLoaded(SandboxAdScreen::Finish finish);
     void load();
+    // The player decides from now on: a load still unanswered is filled as configured.
+    void handOver();
     void reportLoaded();
     void reportFailedToLoad();
 
@@ -46,18 +54,23 @@ class SandboxFullScreenAd {
 
   private:
     void notify(std::function<void()> SandboxFullScreenAd::*handler);
+    void fill();
 
     Transcript& transcript_;
     SandboxNotifier& notifier_;
     SandboxAdScreen& screen_;
+    SandboxAutoFill fill_;
     std::string kind_;
     bool loaded_ = false;
+    bool asked_ = false;    // a load not yet answered
+    bool filling_ = false;  // the configured fill is on its way
 };
 
 class SandboxInterstitial : public InterstitialPlacement {
   public:
-    SandboxInterstitial(Transcript& transcript, SandboxNotifier& notifier, SandboxAdScreen& screen)
-        : ad_(transcript, notifier, screen, "interstitial") {}
+    SandboxInterstitial(Transcript& transcript, SandboxNotifier& notifier, SandboxAdScreen& screen,
+                        SandboxAutoFill fill)
+        : ad_(transcript, notifier, screen, fill, "interstitial") {}
 
     void showIfLoaded() override {
         ad_.showIfLoaded([](AdEnding) {});
@@ -74,8 +87,9 @@ class SandboxInterstitial : public InterstitialPlacement {
 
 class SandboxRewarded : public RewardedPlacement {
   public:
-    SandboxRewarded(Transcript& transcript, SandboxNotifier& notifier, SandboxAdScreen& screen)
-        : notifier_(notifier), ad_(transcript, notifier, screen, "rewarded") {}
+    SandboxRewarded(Transcript& transcript, SandboxNotifier& notifier, SandboxAdScreen& screen,
+                    SandboxAutoFill fill)
+        : notifier_(notifier), ad_(transcript, notifier, screen, fill, "rewarded") {}
 
     // Watched to its end, the video reports its reward.
     void showIfLoaded() override;

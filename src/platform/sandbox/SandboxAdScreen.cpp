@@ -23,6 +23,7 @@ void SandboxAdScreen::show(std::string advert, Finish finish) {
     }
     advert_ = std::move(advert);
     finish_ = std::move(finish);
+    ++shows_;
 }
 
 void SandboxAdScreen::finish(AdEnding ending) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ enum class AdEnding { Watched, Skipped, Failed };
 std::string_view adEndingName(AdEnding ending);
 
 // The full-screen advert on screen, whichever network showed it. It stays up until the script
-// ends it with `ads finish`; the network that showed it decides what that ending notifies.
+// ends it with `ads finish`, or the player with its card (SandboxAdCards); the network that
+// showed it decides what that ending notifies.
 class SandboxAdScreen {
   public:
     using Finish = std::function<void(AdEnding)>;
@@ -26,6 +28,8 @@ class SandboxAdScreen {
     void finish(AdEnding ending);
 
     bool hasAdvert() const { return static_cast<bool>(finish_); }
+    // Counts the adverts shown: tells one advert from the next of the same name.
+    std::uint64_t shows() const { return shows_; }
     // "admob interstitial", "orbis rewardedVideo", "startapp offerwall"; empty when none.
     const std::string& advert() const { return advert_; }
 
@@ -33,6 +37,7 @@ class SandboxAdScreen {
     Transcript& transcript_;
     std::string advert_;
     Finish finish_;
+    std::uint64_t shows_ = 0;
 };
 
 }  // namespace cs

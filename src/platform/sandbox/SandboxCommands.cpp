@@ -106,6 +106,7 @@ const std::vector<CommandForm>& commandForms() {
          [](SandboxPlatform& p, const Words& w) { p.orbisAds().setReady(w[3], w[4] == "yes"); }},
         {"ads startapp fill yes|no",
          [](SandboxPlatform& p, const Words& w) { p.startApp().setFill(w[3] == "yes"); }},
+        {"ads fill auto", [](SandboxPlatform& p, const Words&) { p.handOverAds(); }},
         {"ads finish watched|skipped|failed",
          [](SandboxPlatform& p, const Words& w) { p.screen().finish(adEnding(w[2])); }},
         {"gpg signin ok|fail",
@@ -113,6 +114,7 @@ const std::vector<CommandForm>& commandForms() {
              p.gamesService().setSignInSucceeds(w[2] == "ok");
          }},
         {"gpg signout", [](SandboxPlatform& p, const Words&) { p.gamesService().signOut(); }},
+        {"gpg player", [](SandboxPlatform& p, const Words&) { p.handOverGames(); }},
         {"gpg installed yes|no|error",
          [](SandboxPlatform& p, const Words& w) {
              p.packageQuery().setGamesApp(gamesAppState(w[2]));
@@ -123,6 +125,8 @@ const std::vector<CommandForm>& commandForms() {
          }},
         {"dialog yes|no|other",
          [](SandboxPlatform& p, const Words& w) { p.nativeDialog().answer(dialogAnswer(w[1])); }},
+        {"dialog player", [](SandboxPlatform& p, const Words&) { p.handOverDialog(); }},
+        {"review player", [](SandboxPlatform& p, const Words&) { p.handOverReview(); }},
         {"review ok|request-error|launch-error",
          [](SandboxPlatform& p, const Words& w) {
              p.inAppReview().setOutcome(reviewOutcome(w[1]));

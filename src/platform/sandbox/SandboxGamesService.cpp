@@ -21,8 +21,9 @@ std::string missingIds(const GameConfig& config) {
 }  // namespace
 
 SandboxGamesService::SandboxGamesService(Transcript& transcript, MainThreadQueue& queue,
-                                         const GameConfig& config)
-    : transcript_(transcript), notifier_(queue) {
+                                         const GameConfig& config, const SandboxControl& control,
+                                         SandboxGamesRecord& record)
+    : transcript_(transcript), control_(control), record_(record), notifier_(queue) {
     const std::string missing = missingIds(config);
     if (!missing.empty()) {
         transcript_.log("sandbox: playgames: no id configured for " + missing +
@@ -40,7 +41,28 @@ void SandboxGamesService::authenticate(Completion done) {
     if (!activated_) {
         transcript_.log("sandbox: playgames: authenticate before activate fails");
     }
-    const bool success = activated_ && (authenticated_ || signInSucceeds_);
+    if (activated_ && !authenticated_ && control_.gamesByPlayer) {
+        if (signIn_) {
+            transcript_.log("sandbox: playgames: a sign-in is already asked; that one fails");
+            finishSignIn(std::move(*signIn_), false);
+        }
+        signIn_ = std::move(done);
+        return;
+    }
+    finishSignIn(std::move(done), activated_ && (authenticated_ || signInSucceeds_));
+}
+
+void SandboxGamesService::answerSignIn(bool signIn) {
+    if (signIn_) {
+        transcript_.log(signIn ? "sandbox: playgames: signed in"
+                               : "sandbox: playgames: sign-in cancelled");
+        Completion done = std::move(*signIn_);
+        signIn_.reset();
+        finishSignIn(std::move(done), signIn);
+    }
+}
+
+void SandboxGamesService::finishSignIn(Completion done, bool success) {
     notifier_.post([this, success, done = std::move(done)] {
         authenticated_ = authenticated_ || success;
         if (done) {
@@ -56,7 +78,11 @@ void SandboxGamesService::reportScore(const std::string& leaderboardId, std::int
         return;
     }
     transcript_.call("playgames.score " + leaderboardId + " " + std::to_string(score));
-    complete(std::move(done), authenticated_ && reportsSucceed_);
+    const bool success = authenticated_ && reportsSucceed_;
+    if (success) {
+        record_.score(score);
+    }
+    complete(std::move(done), success);
 }
 
 // The percentage is recorded only when it is not the usual 100.
@@ -68,15 +94,25 @@ void SandboxGamesService::reportProgress(const std::string& achievementId, doubl
     }
     const std::string progress = percent == 100.0 ? "" : " " + formatNumber(percent);
     transcript_.call("playgames.report " + achievementId + progress);
-    complete(std::move(done), authenticated_ && reportsSucceed_);
+    const bool success = authenticated_ && reportsSucceed_;
+    if (success && percent >= 100.0) {
+        record_.unlock(achievementId);
+    }
+    complete(std::move(done), success);
 }
 
 void SandboxGamesService::showAchievementsUI() {
     transcript_.call("playgames.show achievements");
+    if (control_.gamesByPlayer) {
+        screen_ = Screen::Achievements;
+    }
 }
 
 void SandboxGamesService::showLeaderboardUI(const std::string& leaderboardId) {
     transcript_.call("playgames.show leaderboard " + leaderboardId);
+    if (control_.gamesByPlayer) {
+        screen_ = Screen::Leaderboard;
+    }
 }
 
 void SandboxGamesService::setPopupPositionBottom() {

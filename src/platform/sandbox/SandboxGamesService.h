@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/MainThreadQueue.h"
 #include "engine/Transcript.h"
 #include "platform/GameConfig.h"
 #include "platform/GamesService.h"
+#include "platform/sandbox/SandboxControl.h"
+#include "platform/sandbox/SandboxGamesRecord.h"
 #include "platform/sandbox/SandboxNotifier.h"
 
 namespace cs {
@@ -13,10 +16,15 @@ namespace cs {
 // Play Games for headless runs. The player starts signed out; an authentication after
 // activation succeeds by default (`gpg signin ok`), and the player counts as signed in from the
 // delivery of its completion. Reports succeed while signed in unless the script says
-// otherwise; a report for an empty id is not sent and fails.
+// otherwise; a report for an empty id is not sent and fails. Once the player decides, a
+// sign-in asks the player in the sign-in dialog, and the achievements and the leaderboard are
+// screens to look at; what was unlocked and scored is kept in the record.
 class SandboxGamesService : public GamesService {
   public:
-    SandboxGamesService(Transcript& transcript, MainThreadQueue& queue, const GameConfig& config);
+    enum class Screen { None, Achievements, Leaderboard };
+
+    SandboxGamesService(Transcript& transcript, MainThreadQueue& queue, const GameConfig& config,
+                        const SandboxControl& control, SandboxGamesRecord& record);
 
     void activate() override;
     void authenticate(Completion done) override;
@@ -35,10 +43,22 @@ class SandboxGamesService : public GamesService {
 
     bool activated() const { return activated_; }
 
+    // The player's answers.
+    bool signInAsked() const { return signIn_.has_value(); }
+    void answerSignIn(bool signIn);
+    Screen screen() const { return screen_; }
+    void closeScreen() { screen_ = Screen::None; }
+    const SandboxGamesRecord& record() const { return record_; }
+
   private:
     void complete(Completion done, bool success);
+    void finishSignIn(Completion done, bool success);
 
     Transcript& transcript_;
+    const SandboxControl& control_;
+    SandboxGamesRecord& record_;
+    std::optional<Completion> signIn_;
+    Screen screen_ = Screen::None;
     SandboxNotifier notifier_;
     bool activated_ = false;
     bool authenticated_ = false;

@@ -38,6 +38,11 @@ class SandboxReviewManager : public ReviewManager {
             state->transcript.call("review.launch");
             error = state->outcome == ReviewOutcome::LaunchError ? ReviewError::LaunchFailed
                                                                  : ReviewError::None;
+            if (state->control.reviewByPlayer) {
+                state->launched =
+                    done ? std::move(done) : std::function<void(ReviewError)>([](ReviewError) {});
+                return;
+            }
         }
         if (done) {
             state->notifier.post([done = std::move(done), error] { done(error); });
@@ -50,11 +55,23 @@ class SandboxReviewManager : public ReviewManager {
 
 }  // namespace
 
-SandboxInAppReview::SandboxInAppReview(Transcript& transcript, MainThreadQueue& queue)
-    : state_(std::make_shared<State>(transcript, queue)) {}
+SandboxInAppReview::SandboxInAppReview(Transcript& transcript, MainThreadQueue& queue,
+                                       const SandboxControl& control)
+    : state_(std::make_shared<State>(transcript, queue, control)) {}
 
 std::shared_ptr<ReviewManager> SandboxInAppReview::createManager() {
     return std::make_shared<SandboxReviewManager>(state_);
+}
+
+// The service never tells the game what the player chose: the flow completes either way.
+void SandboxInAppReview::answerDialog(int stars) {
+    if (!state_->launched) {
+        return;
+    }
+    state_->transcript.log(stars > 0 ? "sandbox: review: rated " + std::to_string(stars) + " stars"
+                                     : "sandbox: review: not now");
+    auto done = std::exchange(state_->launched, nullptr);
+    state_->notifier.post([done = std::move(done)] { done(ReviewError::None); });
 }
 
 void SandboxInAppReview::setOutcome(ReviewOutcome outcome) {

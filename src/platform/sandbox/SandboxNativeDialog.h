@@ -17,7 +17,8 @@ struct ShownDialog {
     std::string link;
 };
 
-// Native dialogs for headless runs: a dialog stays on screen until the script answers it; an
+// Native dialogs for headless runs: a dialog stays on screen until the script (or the player, in
+// the drawn dialog) answers it; an
 // answer given while none is up answers the next one shown. Subscribers hear the answer on the
 // next delivery.
 class SandboxNativeDialog : public NativeDialog {

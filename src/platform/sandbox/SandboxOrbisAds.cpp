@@ -21,10 +21,12 @@ OrbisShowResult showResult(AdEnding ending) {
 }  // namespace
 
 SandboxOrbisAds::SandboxOrbisAds(Transcript& transcript, MainThreadQueue& queue,
-                                 SandboxAdScreen& screen, const GameConfig& config)
+                                 SandboxAdScreen& screen, const GameConfig& config,
+                                 SandboxAutoFill fill)
     : transcript_(transcript),
       notifier_(queue),
       screen_(screen),
+      fill_(fill),
       available_(!config.aSOrbisAdsID.empty()) {
     if (!available_) {
         transcript_.log("sandbox: orbis: no game id configured; the network is unavailable");
@@ -43,6 +45,29 @@ void SandboxOrbisAds::initialize(const std::string& gameId) {
             announceReady(placement);
         }
     }
+    if (fill_.active()) {
+        handOver();
+    }
+}
+
+void SandboxOrbisAds::handOver() {
+    if (!initialized_) {
+        return;
+    }
+    for (const std::string_view placement : {kOrbisDefaultPlacement, kOrbisRewardedPlacement}) {
+        if (!isReady(std::string(placement))) {
+            fill(std::string(placement));
+        }
+    }
+}
+
+void SandboxOrbisAds::fill(const std::string& placementId) {
+    if (available_ && filling_.insert(placementId).second) {
+        fill_.request([this, placementId] {
+            filling_.erase(placementId);
+            setReady(placementId, true);
+        });
+    }
 }
 
 bool SandboxOrbisAds::isReady(const std::string& placementId) const {
@@ -60,6 +85,9 @@ void SandboxOrbisAds::show(const std::string& placementId) {
     }
     transcript_.call("orbis.show " + placementId);
     ready_[placementId] = false;
+    if (fill_.active()) {
+        fill(placementId);
+    }
     screen_.show("orbis " + placementId,
                  [this, placementId](AdEnding ending) { finish(placementId, ending); });
     notify([placementId](OrbisAdsListener& listener) { listener.OnOrbisAdsDidStart(placementId); });

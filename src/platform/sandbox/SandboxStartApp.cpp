@@ -33,11 +33,13 @@ std::string positionName(StartAppBannerPosition position) {
 }  // namespace
 
 SandboxStartApp::SandboxStartApp(Transcript& transcript, MainThreadQueue& queue,
-                                 SandboxAdScreen& screen, const GameConfig& config)
+                                 SandboxAdScreen& screen, const GameConfig& config,
+                                 SandboxAutoFill fill)
     : transcript_(transcript),
       notifier_(queue),
       screen_(screen),
-      available_(!config.startAppId.empty()) {
+      available_(!config.startAppId.empty()),
+      autoFill_(fill) {
     if (!available_) {
         transcript_.log("sandbox: startapp: no app id configured; the network is unavailable");
     }
@@ -82,7 +84,24 @@ void SandboxStartApp::loadAd(StartAppAdMode mode, StartAppAdEventListener* liste
 
 void SandboxStartApp::load(std::string kind, StartAppAdEventListener* listener) {
     transcript_.call("startapp.load " + kind);
-    notifier_.post([this, kind, listener, fill = fill_] {
+    if (autoFill_.active()) {
+        answerLater(std::move(kind), listener);
+        return;
+    }
+    answer(std::move(kind), listener, fill_);
+}
+
+// The player's side: the answer comes with the configured fill, or at once as no fill.
+void SandboxStartApp::answerLater(std::string kind, StartAppAdEventListener* listener) {
+    if (autoFill_.never()) {
+        answer(std::move(kind), listener, false);
+        return;
+    }
+    autoFill_.request([this, kind = std::move(kind), listener] { answer(kind, listener, true); });
+}
+
+void SandboxStartApp::answer(std::string kind, StartAppAdEventListener* listener, bool fill) {
+    notifier_.post([this, kind, listener, fill] {
         if (fill) {
             loaded_ = kind;
         }

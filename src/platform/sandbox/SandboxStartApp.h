@@ -9,19 +9,21 @@
 #include "platform/GameConfig.h"
 #include "platform/StartApp.h"
 #include "platform/sandbox/SandboxAdScreen.h"
+#include "platform/sandbox/SandboxControl.h"
 #include "platform/sandbox/SandboxNotifier.h"
 
 namespace cs {
 
 // StartApp for headless runs. A load is answered on the next delivery, by default with an
-// advert; one loaded advert can be shown once. An advert on screen ends with `ads finish`:
+// advert (once the player decides, after the configured fill, or at once with none when it
+// never fills); one loaded advert can be shown once. An advert on screen ends with `ads finish`:
 // watched, the registered video listener hears onVideoCompleted; any ending, the display
 // listener hears adHidden. Without a configured app id every call does nothing, and the first
 // one records `startapp.unavailable`.
 class SandboxStartApp : public StartApp {
   public:
     SandboxStartApp(Transcript& transcript, MainThreadQueue& queue, SandboxAdScreen& screen,
-                    const GameConfig& config);
+                    const GameConfig& config, SandboxAutoFill fill);
 
     void initialize() override;
     void showSplash() override;
@@ -43,6 +45,8 @@ class SandboxStartApp : public StartApp {
     // False, recording `startapp.unavailable` the first time, when there is no app id.
     bool usable();
     void load(std::string kind, StartAppAdEventListener* listener);
+    void answerLater(std::string kind, StartAppAdEventListener* listener);
+    void answer(std::string kind, StartAppAdEventListener* listener, bool fill);
     void hidden(StartAppAdDisplayListener* listener, AdEnding ending);
 
     Transcript& transcript_;
@@ -51,6 +55,7 @@ class SandboxStartApp : public StartApp {
     bool available_;
     bool unavailableRecorded_ = false;
     bool fill_ = true;
+    SandboxAutoFill autoFill_;
     std::optional<std::string> loaded_;  // the kind of the loaded advert
     StartAppVideoListener* videoListener_ = nullptr;
     std::map<StartAppBannerPosition, StartAppBannerType> banners_;

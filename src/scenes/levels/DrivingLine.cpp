@@ -59,11 +59,15 @@ void fillDrivingLine(TrackWaypoints& line, const std::vector<PathNode>& nodes, f
     line.points.clear();
     line.speeds.clear();
     line.caps.clear();
+    line.halfWidths.clear();
+    line.gaps.clear();
     for (std::size_t i = 0; i < count; ++i) {
         float ahead = i + 1 < nodes.size() ? nodes[i + 1].speed : nodes[i].speed;
         line.points.push_back(nodes[i].position);
         line.speeds.push_back(i == 0 ? ahead : std::min(nodes[i].speed, ahead));
         line.caps.push_back(nodes[i].cap);
+        line.halfWidths.push_back(nodes[i].width * 0.5f);
+        line.gaps.push_back(nodes[i].gap);
     }
     brakeInTime(line.speeds, nodes);
     line.boost.assign(count, false);

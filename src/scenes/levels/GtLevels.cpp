@@ -16,7 +16,8 @@ constexpr TrackStyle kGtStyle{.width = 14.0f,
                               .thickness = 0.5f,
                               .reachesGround = true,
                               .groundTop = 0.0f,
-                              .giftOffset = 2.0f,
+                              .barrierHeight = 1.0f,
+                              .barrierRadius = 100.0f,
                               .road = {0.28f, 0.28f, 0.3f, 1},
                               .ramp = {0.9f, 0.9f, 0.9f, 1}};
 constexpr Color kGrass{0.25f, 0.55f, 0.2f, 1};
@@ -28,13 +29,13 @@ constexpr float kCrashMargin = 400.0f;
 // The fifteen circuits, from about 600 m to about 1500 m spawn to finish; the later ones climb
 // higher hills and swing through quicker chicanes.
 constexpr Piece kGt0[] = {
-    straight(120, kCoins),         curve(60, 120, kGift), straight(60, kCheckpoint | kNos),
-    hill(100, 3, kStunt | kCoins), curve(-45, 100),       straight(40, kHurdle | kBump),
+    straight(120, kCoins),         curve(60, 120),  straight(60, kCheckpoint | kNos),
+    hill(100, 3, kStunt | kCoins), curve(-45, 100), straight(40, kHurdle | kBump),
     straight(100, kSpeedZone),
 };
 constexpr Piece kGt1[] = {
     straight(120, kCoins), curve(90, 80),         straight(70, kCheckpoint | kNos),
-    chicane(20, 70),       straight(100, kCoins), curve(-60, 90, kGift),
+    chicane(20, 70),       straight(100, kCoins), curve(-60, 90),
     straight(60),
 };
 constexpr Piece kGt2[] = {
@@ -48,14 +49,13 @@ constexpr Piece kGt3[] = {
     straight(70, kHurdle), chicane(20, 70),      straight(30),
 };
 constexpr Piece kGt4[] = {
-    straight(150, kCoins | kNos), curve(-60, 120),           hill(120, 5, kStunt),
-    hill(100, -5, kCoins),        straight(60, kCheckpoint), curve(100, 70),
-    straight(80, kGift | kCoins), chicane(-20, 80),
+    straight(150, kCoins | kNos), curve(-60, 120), hill(120, 5, kStunt), hill(100, -5, kCoins),
+    straight(60, kCheckpoint),    curve(100, 70),  straight(80, kCoins), chicane(-20, 80),
 };
 constexpr Piece kGt5[] = {
-    straight(100, kCoins), chicane(25, 70),        straight(100, kNos | kCheckpoint),
-    curve(120, 60),        straight(80, kCoins),   hill(110, 4, kStunt),
-    hill(110, -4),         curve(-70, 100, kGift), straight(60, kHurdle),
+    straight(100, kCoins), chicane(25, 70),      straight(100, kNos | kCheckpoint),
+    curve(120, 60),        straight(80, kCoins), hill(110, 4, kStunt),
+    hill(110, -4),         curve(-70, 100),      straight(60, kHurdle),
 };
 constexpr Piece kGt6[] = {
     straight(180, kCoins | kNos),
@@ -68,10 +68,10 @@ constexpr Piece kGt6[] = {
     straight(120, kCoins | kBump),
 };
 constexpr Piece kGt7[] = {
-    straight(100, kCoins),  curve(-90, 80),        straight(70, kCheckpoint | kNos),
-    chicane(25, 60),        straight(70, kCoins),  curve(90, 90),
-    hill(120, 5, kStunt),   hill(120, -5, kCoins), straight(60, kCheckpoint),
-    curve(-45, 100, kGift), straight(60, kHurdle),
+    straight(100, kCoins), curve(-90, 80),        straight(70, kCheckpoint | kNos),
+    chicane(25, 60),       straight(70, kCoins),  curve(90, 90),
+    hill(120, 5, kStunt),  hill(120, -5, kCoins), straight(60, kCheckpoint),
+    curve(-45, 100),       straight(60, kHurdle),
 };
 constexpr Piece kGt8[] = {
     straight(200, kCoins | kNos),
@@ -82,7 +82,7 @@ constexpr Piece kGt8[] = {
     chicane(-20, 70),
     curve(-120, 70),
     chicane(25, 50, kCoins),
-    curve(60, 90, kGift),
+    curve(60, 90),
     straight(60, kCheckpoint | kHurdle),
 };
 constexpr Piece kGt9[] = {
@@ -94,7 +94,7 @@ constexpr Piece kGt9[] = {
     hill(130, -6, kCoins),
     curve(110, 80),
     straight(170, kCoins | kNos),
-    curve(-50, 100, kGift),
+    curve(-50, 100),
     straight(40),
 };
 constexpr Piece kGt10[] = {
@@ -119,7 +119,7 @@ constexpr Piece kGt11[] = {
     chicane(30, 50),
     curve(120, 70),
     straight(160, kCoins | kNos),
-    curve(-60, 100, kGift),
+    curve(-60, 100),
     straight(60, kCheckpoint),
     chicane(-32, 50),
     straight(40, kHurdle),
@@ -136,7 +136,7 @@ constexpr Piece kGt12[] = {
     curve(60, 90),
     straight(80, kCheckpoint | kNos),
     chicane(28, 50),
-    straight(60, kGift | kHurdle),
+    straight(60, kHurdle),
 };
 constexpr Piece kGt13[] = {
     straight(170, kCoins),
@@ -147,7 +147,7 @@ constexpr Piece kGt13[] = {
     hill(120, -8, kCoins),
     curve(130, 70),
     straight(180, kCoins | kNos),
-    curve(-80, 90, kGift),
+    curve(-80, 90),
     straight(60, kCheckpoint),
     chicane(-32, 50),
     straight(40, kHurdle),
@@ -162,7 +162,7 @@ constexpr Piece kGt14[] = {
     curve(-150, 70),
     chicane(-30, 50, kCoins | kBump),
     straight(20),
-    curve(60, 80, kGift),
+    curve(60, 80),
     straight(80, kCheckpoint | kNos),
     chicane(30, 50),
     straight(60, kHurdle),

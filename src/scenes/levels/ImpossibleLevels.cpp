@@ -20,7 +20,6 @@ constexpr TrackStyle kSkyStyle{.width = 8.5f,
                                .thickness = 0.8f,
                                .reachesGround = false,
                                .groundTop = 0.0f,
-                               .giftOffset = -1.3f,
                                .road = {0.2f, 0.45f, 0.85f, 1},
                                .ramp = {0.95f, 0.55f, 0.1f, 1}};
 constexpr float kCrashDepth = 30.0f;
@@ -32,7 +31,7 @@ constexpr Piece kSky0[] = {
     straight(120, kCoins),
     jump(8, kStunt),
     straight(40, kCheckpoint | kNos),
-    curve(90, 60, kGift),
+    curve(90, 60),
     straight(40, kHurdle | kBump),
     straight(100, kSpeedZone),
 };
@@ -117,7 +116,7 @@ constexpr Piece kSky9[] = {
     straight(40, kCheckpoint),
     curve(-80, 60),
     narrow(70, kNarrower, kCoins),
-    hill(80, -8, kGift),
+    hill(80, -8),
 };
 constexpr Piece kSky10[] = {
     straight(100, kCoins),
@@ -145,7 +144,7 @@ constexpr Piece kSky11[] = {
     curve(-120, 55),
     narrow(70, kNarrowest, kCoins),
     curve(90, 60),
-    straight(80, kGift),
+    straight(80),
     jump(10),
     straight(40, kCheckpoint),
 };
@@ -179,7 +178,7 @@ constexpr Piece kSky13[] = {
     curve(110, 55),
     straight(80),
     jump(15),
-    hill(80, -8, kCheckpoint | kGift | kCoins),
+    hill(80, -8, kCheckpoint | kCoins),
 };
 constexpr Piece kSky14[] = {
     straight(120, kCoins | kNos),

@@ -38,11 +38,6 @@ void addStunt(const Dressing& d, const PieceSpan& span) {
     StuntEnabler& zone = addStuntZone(d.markers, d.path.at(span.stuntAt));
     zone.stunt = span.stunt;
 }
-
-void addGiftBeside(const Dressing& d, const PieceSpan& span) {
-    RoadPose at = along(d, span, 0.5f);
-    addGift(d.pickups, at, at.width * 0.5f + d.style.giftOffset);
-}
 }  // namespace
 
 void dressPiece(const Dressing& d, const PieceSpan& span, unsigned extras) {
@@ -54,9 +49,6 @@ void dressPiece(const Dressing& d, const PieceSpan& span, unsigned extras) {
     }
     if ((extras & kNos) != 0) {
         addNos(d.pickups, along(d, span, 0.9f));
-    }
-    if ((extras & kGift) != 0) {
-        addGiftBeside(d, span);
     }
     if ((extras & kSpeedZone) != 0) {
         addSpeedZone(d, span);

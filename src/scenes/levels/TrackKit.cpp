@@ -18,7 +18,6 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 constexpr Color kCoinColor{1.0f, 0.84f, 0.1f, 1};
 constexpr Color kNosColor{0.1f, 0.45f, 1.0f, 1};
-constexpr Color kGiftColor{0.9f, 0.2f, 0.6f, 1};
 constexpr Color kHurdleColor{0.85f, 0.1f, 0.1f, 1};
 constexpr Color kFinishColor{0.95f, 0.95f, 0.95f, 1};
 
@@ -30,9 +29,9 @@ constexpr float kFinishLampPulseSeconds = 2.0f;
 
 // A trigger standing on the road, `size` wide, high and deep, turned with the road.
 GameObject& addStandingTrigger(GameObject& parent, std::string name, std::string tag,
-                               const RoadPose& at, Vec3 size, float across = 0) {
+                               const RoadPose& at, Vec3 size) {
     return addTriggerBox(parent, std::move(name), std::move(tag),
-                         {at.offset(0, across, size.y * 0.5f), at.rotation(), size});
+                         {at.offset(0, 0, size.y * 0.5f), at.rotation(), size});
 }
 
 // A lamp over the finish that glows up and fades back, again and again.
@@ -89,11 +88,33 @@ GameObject& addTriggerBox(GameObject& parent, std::string name, std::string tag,
     return object;
 }
 
-GameObject& addRoadSlab(GameObject& parent, const Slab& slab, Color color) {
+namespace {
+
+// A slab's rotation: its heading, then its pitch from `from` to `to`.
+Quat slabRotation(const Slab& slab) {
     Vec3 run = slab.to - slab.from;
     float horizontal = std::hypot(run.x, run.z);
     float pitch = std::atan2(run.y, horizontal) * kRadToDeg;
-    Quat rotation = Quat::axisAngle({0, 1, 0}, headingOf(run)) * Quat::axisAngle({1, 0, 0}, -pitch);
+    return Quat::axisAngle({0, 1, 0}, headingOf(run)) * Quat::axisAngle({1, 0, 0}, -pitch);
+}
+
+constexpr float kBarrierThickness = 0.4f;
+
+}  // namespace
+
+GameObject& addEdgeBarrier(GameObject& parent, const Slab& slab, float side, float height,
+                           Color color) {
+    Quat rotation = slabRotation(slab);
+    Vec3 across = rotation.rotate({side * (slab.width + kBarrierThickness) * 0.5f, 0, 0});
+    Vec3 up = rotation.rotate({0, height * 0.5f, 0});
+    Vec3 centre = (slab.from + slab.to) * 0.5f + across + up;
+    Vec3 size{kBarrierThickness, height, (slab.to - slab.from).length() + 2 * slab.extend};
+    return addSolidBox(parent, "Barrier", {centre, rotation, size}, color);
+}
+
+GameObject& addRoadSlab(GameObject& parent, const Slab& slab, Color color) {
+    Vec3 run = slab.to - slab.from;
+    Quat rotation = slabRotation(slab);
     Vec3 up = rotation.rotate({0, 1, 0});
     Vec3 centre = (slab.from + slab.to) * 0.5f - up * (slab.thickness * 0.5f);
     Vec3 size{slab.width, slab.thickness, run.length() + 2 * slab.extend};
@@ -108,12 +129,6 @@ void addNos(GameObject& parent, const RoadPose& at) {
     GameObject& nos = addStandingTrigger(parent, "Nitro", "NOS", at, {2, 2, 2});
     paint(nos, kNosColor);
     nos.AddComponent<NosRotator>();
-}
-
-void addGift(GameObject& parent, const RoadPose& at, float across) {
-    GameObject& gift = addStandingTrigger(parent, "Gift", "Gift", at, {2, 2, 2}, across);
-    paint(gift, kGiftColor);
-    gift.AddComponent<GiftCollector>();
 }
 
 void addCheckpoint(GameObject& parent, const RoadPose& at) {

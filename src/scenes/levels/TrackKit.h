@@ -49,11 +49,14 @@ struct Slab {
     float extend = 0;
 };
 GameObject& addRoadSlab(GameObject& parent, const Slab& slab, Color color);
+// A low wall along one edge of a slab (`side` -1 its left, 1 its right, facing from `from` to
+// `to`), standing `height` above the road's surface, its inner face on the road's edge.
+GameObject& addEdgeBarrier(GameObject& parent, const Slab& slab, float side, float height,
+                           Color color);
 
 // Pick-ups and markers, standing on the road at `at`.
 void addCoin(GameObject& parent, const RoadPose& at);
 void addNos(GameObject& parent, const RoadPose& at);
-void addGift(GameObject& parent, const RoadPose& at, float across);
 void addCheckpoint(GameObject& parent, const RoadPose& at);
 void addSpeedZoneGate(GameObject& parent, const RoadPose& at, std::string name);
 void addSpeedBump(GameObject& parent, const RoadPose& at);

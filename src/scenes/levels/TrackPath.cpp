@@ -16,6 +16,7 @@ constexpr float kStraightStop = 20.0f;
 constexpr float kCurveStepDegrees = 8.0f;
 constexpr float kCurveStepLength = 10.0f;
 constexpr float kHillStep = 10.0f;
+constexpr float kRaisedAbove = 0.6f;  // metres of road above the ground that want walls
 
 // The ramp steepens in three slabs to its lip angle.
 constexpr float kRampSlab = 4.0f;
@@ -47,7 +48,23 @@ float TrackPath::thicknessFor(Vec3 from, Vec3 to) const {
 }
 
 void TrackPath::slabTo(GameObject& parent, Vec3 to, float width, float extend, Color color) {
-    addRoadSlab(parent, {end(), to, width, thicknessFor(end(), to), extend}, color);
+    const Slab slab{end(), to, width, thicknessFor(end(), to), extend};
+    addRoadSlab(parent, slab, color);
+    barriersAlong(slab);
+}
+
+// Where the road stands above the ground a car that leaves it could not drive back: walls on
+// both edges there, and on the outside of tight bends.
+void TrackPath::barriersAlong(const Slab& slab) {
+    if (style_.barrierHeight <= 0) {
+        return;
+    }
+    const bool raised = std::min(slab.from.y, slab.to.y) - style_.groundTop > kRaisedAbove;
+    for (float side : {-1.0f, 1.0f}) {
+        if (raised || side == outside_) {
+            addEdgeBarrier(*road_, slab, side, style_.barrierHeight, style_.barrier);
+        }
+    }
 }
 
 void TrackPath::nodeAt(Vec3 to, float width, float speed) {
@@ -78,6 +95,7 @@ void TrackPath::curve(float turn, float radius, float width, float speed) {
     float chord = 2 * radius * std::sin(std::abs(step) * 0.5f * kDegToRad);
     // The outer corners of two slabs at an angle leave a wedge open unless each reaches on.
     float extend = width * 0.5f * std::tan(std::abs(step) * 0.5f * kDegToRad) + kOverlap;
+    outside_ = radius <= style_.barrierRadius ? (turn > 0 ? -1.0f : 1.0f) : 0.0f;
     for (int i = 0; i < steps; ++i) {
         heading_ += step * 0.5f;
         Vec3 to = ahead(chord, 0);
@@ -85,6 +103,7 @@ void TrackPath::curve(float turn, float radius, float width, float speed) {
         nodeAt(to, width, speed);
         heading_ += step * 0.5f;
     }
+    outside_ = 0;
 }
 
 void TrackPath::hill(float length, float rise, float width, float speed) {
@@ -114,6 +133,7 @@ JumpSpan TrackPath::jump(float gap, float width, float rampSpeed, float landingS
     span.gapStart = distance();
     nodeAt(ahead(gap, 0), width, rampSpeed);  // over the gap: no slab
     nodes_.back().cap = rampSpeed;
+    nodes_.back().gap = true;
     span.gapEnd = distance();
     straight(kLandingDeck, width, landingSpeed);
     hill(kLandingDescent, baseHeight - end().y, width, landingSpeed);

@@ -16,6 +16,7 @@ struct PathNode {
     float width = 0;     // of the road leading here
     float speed = 0;     // km/h to hold on the road leading here
     float cap = 0;       // km/h no car should pass here above (0: none)
+    bool gap = false;    // no road under the way leading here (a jump's void)
 };
 
 // Where a jump's parts lie along the road.
@@ -49,6 +50,7 @@ class TrackPath {
 
   private:
     void slabTo(GameObject& parent, Vec3 to, float width, float extend, Color color);
+    void barriersAlong(const Slab& slab);
     void nodeAt(Vec3 to, float width, float speed);
     float thicknessFor(Vec3 from, Vec3 to) const;
     Vec3 end() const { return nodes_.back().position; }
@@ -57,6 +59,7 @@ class TrackPath {
     GameObject* road_;
     TrackStyle style_;
     float heading_ = 0;
+    float outside_ = 0;  // the side of a tight bend's outside while one is laid: -1 left, 1 right
     std::vector<PathNode> nodes_;
 };
 

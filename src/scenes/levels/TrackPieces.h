@@ -9,7 +9,6 @@ enum TrackExtra : unsigned {
     kCoins = 1u << 0,       // a line of coins down the middle
     kNos = 1u << 1,         // a nitro can near the end
     kCheckpoint = 1u << 2,  // a checkpoint at the start
-    kGift = 1u << 3,        // a gift box beside the road
     kSpeedZone = 1u << 4,   // the TriggerEnter / TriggerExit pair, 60 m apart (needs 80 m)
     kStunt = 1u << 5,       // the stunt zone: over the ramp of a jump, else mid-way
     kHurdle = 1u << 6,      // a bar spinning over the road
@@ -56,9 +55,13 @@ struct TrackStyle {
     float thickness = 0.5f;
     bool reachesGround = false;  // slabs go down into the ground below (groundTop)
     float groundTop = 0.0f;
-    float giftOffset = 2.0f;  // from the road's edge, outwards
+    // Walls along the road where it stands above the ground and on the outside of bends
+    // tighter than `barrierRadius` metres (0: none).
+    float barrierHeight = 0.0f;
+    float barrierRadius = 0.0f;
     Color road{0.3f, 0.3f, 0.32f, 1};
     Color ramp{0.95f, 0.55f, 0.1f, 1};
+    Color barrier{0.85f, 0.2f, 0.15f, 1};
 };
 
 }  // namespace cs

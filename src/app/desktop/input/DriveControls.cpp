@@ -35,6 +35,8 @@ std::optional<DriveControl> keyControl(SDL_Keycode key) {
             return DriveControl::RearView;
         case SDLK_ESCAPE:
             return DriveControl::Pause;
+        case SDLK_r:
+            return DriveControl::Reset;
         default:
             return std::nullopt;
     }

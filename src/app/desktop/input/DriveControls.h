@@ -10,9 +10,10 @@ namespace cs {
 struct VehicleInputSettings;
 
 // The race's controls as the keyboard and a gamepad give them.
-enum class DriveControl { Throttle, Brake, Left, Right, Nitro, RearView, Pause };
+enum class DriveControl { Throttle, Brake, Left, Right, Nitro, RearView, Pause, Reset };
 
-// Arrows or WASD drive and steer, space or shift hold the nitro, C the rear view, Escape pauses.
+// Arrows or WASD drive and steer, space or shift hold the nitro, C the rear view, Escape pauses,
+// R puts the car back on the road.
 std::optional<DriveControl> keyControl(SDL_Keycode key);
 
 // How hard the player asks for each, this step.

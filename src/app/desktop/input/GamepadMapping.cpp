@@ -29,9 +29,10 @@ std::optional<DriveControl> padButtonControl(SDL_GameControllerButton button) {
         case SDL_CONTROLLER_BUTTON_X:
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
             return DriveControl::Nitro;
-        case SDL_CONTROLLER_BUTTON_Y:
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
             return DriveControl::RearView;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return DriveControl::Reset;
         case SDL_CONTROLLER_BUTTON_START:
             return DriveControl::Pause;
         default:

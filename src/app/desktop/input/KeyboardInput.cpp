@@ -48,6 +48,11 @@ void KeyboardInput::control(DriveControl control, bool down, Engine& engine) {
                 pause->click();
             }
             break;
+        case DriveControl::Reset:
+            if (Button* reset = activeWidget<Button>(engine, "Reset"); down && reset != nullptr) {
+                reset->click();
+            }
+            break;
         default:
             break;  // the pedals and the steering are read each step
     }

@@ -72,8 +72,29 @@ void DesktopGame::feedKeys() {
     }
 }
 
+// While a full-screen advert or a service's dialog is up, the game underneath takes no keys and
+// no gamepad presses: only releases reach it, so nothing stays held, and Escape is the
+// dialog's own way out. The pointer is kept off by the dialog's own curtain.
+bool DesktopGame::blockedByModal(const SDL_Event& event) const {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION:
+            return session_.platform().modalShown();
+        default:
+            return false;
+    }
+}
+
 void DesktopGame::handle(const SDL_Event& event) {
     Engine& engine = session_.engine();
+    if (blockedByModal(event)) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE &&
+            event.key.repeat == 0) {
+            session_.platform().dismissTopmost();
+        }
+        return;
+    }
     if (pad_.handle(event, keys_, engine)) {
         return;
     }
@@ -133,7 +154,7 @@ void DesktopGame::handleTyping(const SDL_Event& event) {
 void DesktopGame::stepEngine() {
     Engine& engine = session_.engine();
     pointer_.feed(engine.input());
-    keys_.feed(engine, entry_.active(), pad_.held());
+    keys_.feed(engine, entry_.active() || session_.platform().modalShown(), pad_.held());
     feedKeys();
     if (!session_.frame()) {
         open_ = false;

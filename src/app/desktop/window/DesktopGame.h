@@ -58,6 +58,7 @@ class DesktopGame {
     void feedKeys();
     void handle(const SDL_Event& event);
     void handleTyping(const SDL_Event& event);
+    bool blockedByModal(const SDL_Event& event) const;
     void stepEngine();
     void draw();
     Vec2 canvasPoint(int x, int y) const;

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+
+#include <SDL.h>
 
 #include "app/desktop/text/FontAtlas.h"
 #include "app/desktop/window/DesktopGame.h"
@@ -39,6 +42,12 @@ bool hasDisplay() {
     return false;
 }
 
+// The player's own play opens pages in the system's browser; scripted and timed runs (tests)
+// only record them.
+bool openInBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
 // The script's frames as headless, shown in the window: the same pass or fail, the same code.
 int playScript(DesktopGame& game, GameSession& session, const CommandLine& line,
                const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err) {
@@ -66,6 +75,9 @@ int play(Window& window, const CommandLine& line, std::ostream& out, std::ostrea
     }
     const std::unique_ptr<FontAtlas> font = FontAtlas::load(fontFile(), err);
     GameSession session(sessionOptions(line, &out));
+    if (!line.script && !line.frames) {
+        session.engine().app().setUrlOpener(openInBrowser);
+    }
     session.boot();
     DesktopGame game(window, session, font.get());
     if (line.benchFrames) {
