@@ -71,9 +71,14 @@ bool isWithin(const GameObject& object, const GameObject& target, bool children)
     return false;
 }
 
+bool isModal(const Widget& widget) {
+    const auto* image = dynamic_cast<const Image*>(&widget);
+    return image != nullptr && image->modal;
+}
+
 bool blocksPointer(const Widget& widget) {
     const auto* image = dynamic_cast<const Image*>(&widget);
-    return image != nullptr && image->color.a > 0.5f;
+    return image != nullptr && (image->modal || image->color.a > 0.5f);
 }
 
 }  // namespace
@@ -104,6 +109,9 @@ std::vector<PlacedWidget> placeWidgets(const SceneManager& scenes) {
 Widget* pointerTarget(const std::vector<PlacedWidget>& widgets, Vec2 point) {
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         if (!it->visible().contains(point)) {
+            if (isModal(*it->widget)) {
+                return it->widget;  // a dialog up keeps the pointer from all beneath it
+            }
             continue;
         }
         const GameObject& object = it->widget->gameObject();

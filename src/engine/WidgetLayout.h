@@ -46,9 +46,9 @@ struct PlacedWidget {
 std::vector<PlacedWidget> placeWidgets(const SceneManager& scenes);
 
 // The topmost widget under `point` that takes the pointer: a button, slider, text field or
-// colour picker, or a visible panel that keeps the pointer from what lies beneath it. A panel
-// inside a widget that takes the pointer (a button's picture) hands the pointer to it. Nothing
-// when the point is on bare canvas.
+// colour picker, a visible panel that keeps the pointer from what lies beneath it, or a shown
+// modal dialog wherever the point is outside it. A panel inside a widget that takes the pointer
+// (a button's picture) hands the pointer to it. Nothing when the point is on bare canvas.
 Widget* pointerTarget(const std::vector<PlacedWidget>& widgets, Vec2 point);
 
 // Where a finger lands to use `target` as it is placed: the centre of its visible part, or why

@@ -41,6 +41,9 @@ class Image : public Behaviour<Image, Widget> {
     using Behaviour::Behaviour;
     std::string sprite;
     ImageFill fillMethod = ImageFill::Simple;
+    // A dialog's backing: while shown, the pointer reaches only the dialog and what is drawn
+    // over it, nothing beneath it anywhere on the screen.
+    bool modal = false;
 
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);  // clamped to 0..1
@@ -79,10 +82,13 @@ class Slider : public Behaviour<Slider, Widget> {
     float maxValue = 1.0f;
     bool interactable = true;
     Event<float> onValueChanged;
+    // The finger that dragged it lifts (a slider that springs back listens).
+    Event<> onPointerUp;
 
     float value() const { return value_; }
     void setValue(float value);  // clamped; raises onValueChanged when the value changes
     void SetValueWithoutNotify(float value);
+    void pointerUp() { onPointerUp.invoke(); }
 
   private:
     float clamp(float v) const;

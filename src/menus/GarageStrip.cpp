@@ -32,6 +32,7 @@ void GarageStrip::showChosenCar() {
     const Garage garage(engine_);
     SpawnShowroomCar(garage.chosenCar(), false);
     setCount(garage.chosenCar());
+    showOwnedMarks();
 }
 
 // From the menu view into the garage view, with the chosen car still on show.
@@ -113,7 +114,16 @@ void GarageStrip::showBought() {
     setActive(_lock, false);
     showWidget(priceText, false);
     setActive(priceLabel, false);
+    setActive(CarStar, false);
     setForwardFace(nextSprite);
+    showOwnedMarks();
+}
+
+void GarageStrip::showOwnedMarks() {
+    const Garage garage(engine_);
+    for (int car = 0; car < kCarCount; ++car) {
+        setActive(perCar(ownedMark, car), garage.owns(car));
+    }
 }
 
 void GarageStrip::showOwnedButtons() {

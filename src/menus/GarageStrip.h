@@ -31,7 +31,8 @@ class GarageStrip {
     std::vector<Ref<Text>> price;  // coins, as decimal text, by car
     Ref<Text> priceText;
     Ref<GameObject> priceLabel;
-    std::vector<Ref<Text>> CarStars;  // star labels of cars 2, 4 and 7
+    std::vector<Ref<Text>> CarStars;         // star labels of cars 2, 4 and 7
+    std::vector<Ref<GameObject>> ownedMark;  // per car: the mark on its button while owned
     Ref<Text> CarStarText;
     Ref<GameObject> CarStar;
     Ref<GameObject> _lock;
@@ -60,8 +61,11 @@ class GarageStrip {
     void loadNextScene();
 
     Ref<Text> priceOnShow() const;
-    // The car on show just bought: no lock or price, and the forward button selects it.
+    // The car on show just bought: no lock, price or star requirement, its button marked
+    // owned, and the forward button selects it.
     void showBought();
+    // Marks the strip's buttons of the cars owned.
+    void showOwnedMarks();
     // The car on show owned: the forward button selects it, and it can be upgraded.
     void showOwnedButtons();
     GarageControls controls() const { return {property, disableonUpgrade, upgradeBtn}; }

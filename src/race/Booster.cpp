@@ -41,7 +41,7 @@ void Booster::Start() {
     engine().global<PlayerStatics>().activeScene = engine().scenes().activeSceneName();
     is_Accelarator = true;
     iscameraMove = false;
-    nosPartical = engine().scenes().find("NosPartical");
+    nosPartical = engine().scenes().findIncludingInactive("NosPartical");
     setActive(nosPartical, false);
     const VehicleController* car = controllerOf(playerCar);
     float& cameraPos1 = engine().global<BoosterStatics>().cameraPos1;

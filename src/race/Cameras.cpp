@@ -89,6 +89,16 @@ void BackCameraView::Update() {
     }
 }
 
+BackCameraView& addRearView(GameObject& chaseRig) {
+    // The rig looks down at the car; turned round, the view would look up at the sky by the
+    // same angle, so it tips down by twice the rig's usual pitch to look down the road again.
+    constexpr float kTipDownDegrees = 25.0f;
+    GameObject& rear = chaseRig.createChild("BackCamera");
+    rear.transform().setLocalRotation(Quat::euler(kTipDownDegrees, 180.0f, 0.0f));
+    rear.AddComponent<Camera>().setEnabled(false);
+    return rear.AddComponent<BackCameraView>();
+}
+
 void SceneCameraRotator::Start() {
     canvas = engine().scenes().findWithTag("ZephCanvas");
     setDrivingCamera(false);

@@ -67,6 +67,10 @@ class BackCameraView : public Behaviour<BackCameraView> {
     void Update() override;
 };
 
+// The rear view on a chase camera rig: its child "BackCamera", off until asked for, turned
+// round so it looks back along the road behind the car.
+BackCameraView& addRearView(GameObject& chaseRig);
+
 // The level intro: for `timer` whole seconds the HUD and the driving camera stay off while a
 // sprite blinks, then they hand over.
 class SceneCameraRotator : public Behaviour<SceneCameraRotator> {

@@ -1,7 +1,9 @@
 #include "scenes/DrivingControls.h"
 
 #include "engine/Audio.h"
+#include "engine/Rendering.h"
 #include "race/Booster.h"
+#include "race/NitroFlame.h"
 #include "race/SteeringControlsView.h"
 #include "scenes/SceneKit.h"
 #include "vehicle/VehicleController.h"
@@ -34,6 +36,8 @@ GameObject& buildDrivingControls(GameObject& canvas) {
     wheel.minValue = -1;
     wheel.maxValue = 1;
     wheel.onValueChanged.add([&touch](float value) { touch.wheel = value; });
+    // Let go, the wheel springs back to straight ahead at once, as a thumb lifted off it.
+    wheel.onPointerUp.add([&wheel] { wheel.setValue(0.0f); });
     auto& view = racer.AddComponent<SteeringControlsView>();
     view.wheel = &wheel.gameObject();
     view.left = &left.gameObject();
@@ -59,6 +63,17 @@ Booster& buildNitroAndDrivingControls(GameObject& canvas) {
     booster.fillNos = &bar;
     booster.racer = &buildDrivingControls(canvas);
     return booster;
+}
+
+GameObject& addNitroFlame(Scene& scene) {
+    GameObject& flame = scene.createObject("NosPartical");
+    MeshRenderer& puffs = flame.AddComponent<MeshRenderer>();
+    puffs.mesh = "particles";
+    puffs.material->name = "NitroFlame";
+    puffs.material->color = Color{0.35f, 0.75f, 1.0f, 0.85f};  // a hot blue, half see-through
+    flame.AddComponent<NitroFlame>();
+    flame.SetActive(false);  // until the nitro fires
+    return flame;
 }
 
 }  // namespace cs

@@ -43,9 +43,7 @@ void buildCamera(Scene& scene) {
     rig.AddComponent<Camera>();
     rig.AddComponent<ChaseCamera>();
     addFastMotionBlur(rig, kBlurDistance);
-    GameObject& rear = rig.createChild("BackCamera");
-    rear.AddComponent<Camera>().setEnabled(false);
-    rear.AddComponent<BackCameraView>();
+    addRearView(rig);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void buildFreeModeHud(Scene& scene, freeModeController& freeMode) {
     freeMode.steering.LRbtn =
         &addFreeModeButton(canvas, freeMode, "LRbtn", "Arrows", at(-880, 90, 140, 90)).gameObject();
     buildNitroAndDrivingControls(canvas);
-    scene.createObject("NosPartical").AddComponent<MeshRenderer>().mesh = "particles";
+    addNitroFlame(scene);
 }
 
 }  // namespace cs

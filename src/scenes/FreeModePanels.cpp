@@ -11,8 +11,9 @@ namespace {
 constexpr Color kGiftColor{0.9f, 0.2f, 0.6f, 1};
 constexpr float kGiftSize = 2.5f;  // metres a side
 
-GameObject& addHiddenPanel(GameObject& canvas, std::string name, WidgetRect rect) {
-    GameObject& panel = addPanel(canvas, std::move(name), rect);
+// Free drive's panels stop its HUD under them from being pressed (the pause button).
+GameObject& addHiddenDialog(GameObject& canvas, std::string name, WidgetRect rect) {
+    GameObject& panel = addDialog(canvas, std::move(name), rect);
     panel.SetActive(false);
     return panel;
 }
@@ -29,20 +30,20 @@ void buildGiftBox(Scene& scene, freeModeController& freeMode) {
 }
 
 void buildGiftPanels(GameObject& canvas, freeModeController& freeMode) {
-    GameObject& girl = addHiddenPanel(canvas, "girlPanel", at(0, 0, 900, 500));
+    GameObject& girl = addHiddenDialog(canvas, "girlPanel", at(0, 0, 900, 500));
     addText(girl, "Title", "A gift box has appeared in the city!", at(0, 120, 800, 80));
     addText(girl, "Hint", "Drive into it to open it", at(0, 30, 800, 60));
     addButton(girl, "girlOk", "OK", at(0, -150), [&freeMode] { freeMode.girlOk(); });
     freeMode.girlPanel = &girl;
 
-    GameObject& reward = addHiddenPanel(canvas, "rewardPanel", at(0, 0, 900, 500));
+    GameObject& reward = addHiddenDialog(canvas, "rewardPanel", at(0, 0, 900, 500));
     freeMode.rewardText = &addText(reward, "rewardText", "", at(0, 80, 800, 80));
     addButton(reward, "RewardOK", "OK", at(0, -150), [&freeMode] { freeMode.RewardOK(); });
     freeMode.rewardPanel = &reward;
 }
 
 void buildPausePanel(GameObject& canvas, freeModeController& freeMode) {
-    GameObject& pause = addHiddenPanel(canvas, "pausPanel", at(0, 0, 900, 600));
+    GameObject& pause = addHiddenDialog(canvas, "pausPanel", at(0, 0, 900, 600));
     addText(pause, "Title", "PAUSED", at(0, 220, 600, 80));
     addFreeModeButton(pause, freeMode, "Resume", "Resume", at(0, 40));
     addFreeModeButton(pause, freeMode, "Restart", "Restart", at(-220, -180));

@@ -61,4 +61,10 @@ inline GameObject& addHiddenPanel(GameObject& parent, std::string name, WidgetRe
     return panel;
 }
 
+inline GameObject& addHiddenDialog(GameObject& parent, std::string name, WidgetRect rect) {
+    GameObject& dialog = addDialog(parent, std::move(name), rect);
+    dialog.SetActive(false);
+    return dialog;
+}
+
 }  // namespace cs

@@ -61,13 +61,13 @@ void buildMenuDialogs(GameObject& canvas, MainMenuController& menu) {
 }
 
 void buildPurchaseDialogs(GameObject& canvas, MainMenuController& menu) {
-    GameObject& confirm = addHiddenPanel(canvas, "UnlockPanel", at(0, 0, 800, 450));
+    GameObject& confirm = addHiddenDialog(canvas, "UnlockPanel", at(0, 0, 800, 450));
     addText(confirm, "Title", "Buy this car?", at(0, 120, 700, 70));
     addButton(confirm, "UnlockYes", "Yes", at(-200, -120, 220, 90), [&menu] { menu.UnlockYes(); });
     addButton(confirm, "UnlockNo", "No", at(200, -120, 220, 90), [&menu] { menu.UnlockNo(); });
     menu.purchase.UnlockPanel = &confirm;
 
-    GameObject& refusal = addHiddenPanel(canvas, "lockPanel", at(0, 0, 800, 450));
+    GameObject& refusal = addHiddenDialog(canvas, "lockPanel", at(0, 0, 800, 450));
     addText(refusal, "Insufficient", "", at(0, 100, 700, 70));
     addButton(refusal, "LockOk", "OK", at(0, -120, 220, 90), [&menu] { menu.LockOk(); });
     menu.purchase.lockPanel = &refusal;

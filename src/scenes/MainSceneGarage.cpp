@@ -44,6 +44,11 @@ void buildStripButton(GameObject& strip, MainMenuController& menu, int car) {
         addHiddenImage(slot, "highlighter" + std::to_string(car), "highlight", at(0, 0, 176, 126));
     highlight.color = Color{1.0f, 0.95f, 0.55f, 0.35f};  // a glow that leaves the name to read
     garage.highlighter.emplace_back(&highlight.gameObject());
+    Text& owned = addText(slot, "owned" + std::to_string(car), "OWNED", at(0, 36, 150, 36));
+    owned.color = Color{0.45f, 0.95f, 0.5f, 1.0f};  // green: it is yours
+    owned.fontSize = 26;
+    owned.gameObject().SetActive(false);
+    garage.ownedMark.emplace_back(&owned.gameObject());
     garage.price.emplace_back(&addText(slot, "price" + std::to_string(car),
                                        std::string(kCarPriceLabels[car]), at(0, -80, 170, 40)));
     if (const std::optional<int> label = starLabelIndex(car)) {

@@ -105,7 +105,8 @@ void buildStatRow(GameObject& panel, MainSceneParts parts, const StatRowLayout& 
 
 // Closed by their own OK.
 void addNotice(GameObject& parent, Ref<GameObject>& field, const char* name, const char* line) {
-    GameObject& notice = addHiddenPanel(parent, name, at(0, 0, 700, 300));
+    GameObject& notice = addHiddenDialog(parent, name, at(0, 0, 700, 300));
+    notice.GetComponent<Image>()->color.a = 1.0f;  // solid over the rows it covers
     addText(notice, "Text", line, at(0, 50, 640, 70));
     GameObject* self = &notice;
     addButton(notice, "Ok", "OK", at(0, -80, 160, 70), [self] { self->SetActive(false); });

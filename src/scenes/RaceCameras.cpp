@@ -16,16 +16,24 @@ constexpr float kBlurDistance = 0.6f;
 // The intro camera's arm from the spawn point: high and behind, looking down at the start.
 constexpr Vec3 kIntroArm{0.0f, 22.0f, -34.0f};
 constexpr float kIntroPitchDegrees = 30.0f;
+constexpr Vec3 kSpriteAboveStart{0.0f, 6.0f, 0.0f};
 
-// A pivot on the spawn point turning slowly, its camera on the arm.
-GameObject& addIntroCamera(GameObject& intro) {
+// A pivot on the spawn point turning slowly, its camera on the arm; the blinking marker
+// floats over the start, turning with the camera so it faces it.
+void addIntroCamera(GameObject& intro, SceneCameraRotator& rotator) {
     GameObject& pivot = intro.createChild("IntroPivot");
     pivot.AddComponent<IntroOrbit>();
     GameObject& eye = pivot.createChild("IntroCamera");
     eye.transform().setLocalPosition(kIntroArm);
     eye.transform().setLocalRotation(Quat::euler(kIntroPitchDegrees, 0, 0));
     eye.AddComponent<Camera>();
-    return eye;
+    rotator.introCamera = &eye;
+    GameObject& sprite = pivot.createChild("IntroSprite");
+    sprite.transform().setLocalPosition(kSpriteAboveStart);
+    MeshRenderer& card = sprite.AddComponent<MeshRenderer>();
+    card.mesh = "sprite";
+    card.material->name = "IntroSprite";
+    rotator._sprite = &sprite;
 }
 
 }  // namespace
@@ -36,9 +44,7 @@ void buildRaceCameras(Scene& scene, GamePlayController& race) {
     rig.AddComponent<ChaseCamera>();
     addFastMotionBlur(rig, kBlurDistance);
     rig.createChild("CoinsMover").transform().setLocalPosition({0, 1.5f, 4});
-    GameObject& rear = rig.createChild("BackCamera");
-    rear.AddComponent<Camera>().setEnabled(false);
-    rear.AddComponent<BackCameraView>();
+    addRearView(rig);
     rig.SetActive(false);
     race.setup.zephCamera = &rig;
 
@@ -51,10 +57,7 @@ void buildRaceCameras(Scene& scene, GamePlayController& race) {
     auto& rotator = intro.AddComponent<SceneCameraRotator>();
     rotator.timer = kIntroSeconds;
     rotator.zeph_camera = &rig;
-    GameObject& sprite = intro.createChild("IntroSprite");
-    sprite.AddComponent<MeshRenderer>().mesh = "sprite";
-    rotator._sprite = &sprite;
-    rotator.introCamera = &addIntroCamera(intro);
+    addIntroCamera(intro, rotator);
 }
 
 }  // namespace cs

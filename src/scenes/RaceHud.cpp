@@ -29,8 +29,7 @@ void buildRaceHud(Scene& scene, GamePlayController& race) {
     race.steering.LRbtn =
         &addDispatched(canvas, race, "LRbtn", "Arrows", at(-880, -20, 140, 90)).gameObject();
     buildNitroAndDrivingControls(canvas);
-    GameObject& nosParticles = scene.createObject("NosPartical");
-    nosParticles.AddComponent<MeshRenderer>().mesh = "particles";
+    addNitroFlame(scene);
 
     GameObject& sound = scene.createObject("soundPlay");
     sound.AddComponent<AudioSource>().clip = "click";

@@ -1,5 +1,6 @@
 #include "engine/Scene.h"
 #include "race/GamePlayController.h"
+#include "race/HintTimeout.h"
 #include "scenes/LoadingWidgets.h"
 #include "scenes/RaceButtons.h"
 #include "scenes/RaceScene.h"
@@ -15,6 +16,13 @@ GameObject& addHiddenPanel(GameObject& canvas, std::string name, WidgetRect rect
     return panel;
 }
 
+// The race's panels stop the race's HUD under them from being pressed (the pause button).
+GameObject& addHiddenDialog(GameObject& canvas, std::string name, WidgetRect rect) {
+    GameObject& panel = addHiddenPanel(canvas, std::move(name), rect);
+    panel.GetComponent<Image>()->modal = true;
+    return panel;
+}
+
 // The name beside a number, in gold.
 void addLabel(GameObject& parent, std::string name, std::string line, WidgetRect rect) {
     addText(parent, std::move(name), std::move(line), rect).color = Color{1.0f, 0.82f, 0.3f, 1.0f};
@@ -27,7 +35,7 @@ Text& addBarTotal(GameObject& bar, const std::string& name, const char* label, f
 }
 
 void buildCompletePanel(GameObject& canvas, GamePlayController& race) {
-    GameObject& panel = addHiddenPanel(canvas, "completePanel", at(0, 0, 1100, 800));
+    GameObject& panel = addHiddenDialog(canvas, "completePanel", at(0, 0, 1100, 800));
     addText(panel, "Title", "LEVEL COMPLETE", at(0, 330, 700, 80));
     race.panels.timetext = &addText(panel, "timetext", "", at(0, 240, 400, 60));
     for (int i = 0; i < 3; ++i) {
@@ -58,7 +66,7 @@ void buildCompletePanel(GameObject& canvas, GamePlayController& race) {
 }
 
 void buildFailAndPause(GameObject& canvas, GamePlayController& race) {
-    GameObject& fail = addHiddenPanel(canvas, "failPanel", at(0, 0, 900, 600));
+    GameObject& fail = addHiddenDialog(canvas, "failPanel", at(0, 0, 900, 600));
     addText(fail, "Title", "CRASHED", at(0, 220, 600, 80));
     addDispatched(fail, race, "Home", "Home", at(-220, -180));
     addDispatched(fail, race, "Restart", "Restart", at(220, -180));
@@ -70,7 +78,7 @@ void buildFailAndPause(GameObject& canvas, GamePlayController& race) {
     race.panels.failPanel = &fail;
     race.panels.RevivePanel = &revive;
 
-    GameObject& pause = addHiddenPanel(canvas, "pausPanel", at(0, 0, 900, 600));
+    GameObject& pause = addHiddenDialog(canvas, "pausPanel", at(0, 0, 900, 600));
     addText(pause, "Title", "PAUSED", at(0, 220, 600, 80));
     addDispatched(pause, race, "Resume", "Resume", at(0, 40));
     addDispatched(pause, race, "Restart", "Restart", at(-220, -180));
@@ -79,19 +87,19 @@ void buildFailAndPause(GameObject& canvas, GamePlayController& race) {
 }
 
 void buildPrompts(GameObject& canvas, GamePlayController& race) {
-    GameObject& like = addHiddenPanel(canvas, "likePanel", at(0, 0, 800, 450));
+    GameObject& like = addHiddenDialog(canvas, "likePanel", at(0, 0, 800, 450));
     addText(like, "Title", "Do you like the game?", at(0, 120, 700, 70));
     addDispatched(like, race, "LikeYes", "Yes", at(-200, -120));
     addDispatched(like, race, "LikeNo", "No", at(200, -120));
     race.panels.likePanel = &like;
 
-    GameObject& rate = addHiddenPanel(canvas, "rateusPanel", at(0, 0, 800, 450));
+    GameObject& rate = addHiddenDialog(canvas, "rateusPanel", at(0, 0, 800, 450));
     addText(rate, "Title", "Rate us?", at(0, 120, 700, 70));
     addDispatched(rate, race, "Yes", "Rate", at(-200, -120));
     addDispatched(rate, race, "No", "Later", at(200, -120));
     race.panels.rateusPanel = &rate;
 
-    GameObject& civic = addHiddenPanel(canvas, "CivicUnlockPanel", at(0, 0, 800, 450));
+    GameObject& civic = addHiddenDialog(canvas, "CivicUnlockPanel", at(0, 0, 800, 450));
     addText(civic, "Title", "Unlock the next car?", at(0, 120, 700, 70));
     addDispatched(civic, race, "CivicYes", "Yes", at(-200, -120));
     addDispatched(civic, race, "CivicNo", "No", at(200, -120));
@@ -111,25 +119,40 @@ void buildBars(GameObject& canvas, GamePlayController& race) {
     GameObject& loading = addHiddenPanel(canvas, "loading", at(0, 0, 1920, 1080));
     addRaceLoadingPanels(loading);
     race.loading = &loading;
+}
 
-    const char* hints[] = {"Hold the gas pedal to drive", "Pick up the nitro", "Claim your coins",
-                           "Tap Next for the next level"};
-    for (int i = 0; i < 4; ++i) {
-        GameObject& hint =
-            addHiddenPanel(canvas, "tutStates" + std::to_string(i), at(0, 250, 900, 120));
-        addText(hint, "Text", hints[i], at(0, 0, 860, 80));
-        race.tutStates.emplace_back(&hint);
-    }
+GameObject& addHint(GameObject& canvas, GamePlayController& race, const char* line,
+                    WidgetRect rect) {
+    const std::size_t index = race.tutStates.size();
+    GameObject& hint = addHiddenPanel(canvas, "tutStates" + std::to_string(index), rect);
+    addText(hint, "Text", line, at(0, 0, rect.size.x - 40, 80));
+    race.tutStates.emplace_back(&hint);
+    return hint;
+}
+
+// The hints while driving sit high in the sky, off the road ahead, and under every panel.
+void buildDrivingHints(GameObject& canvas, GamePlayController& race) {
+    addHint(canvas, race, "Hold the gas pedal to drive", at(0, 370, 900, 110));
+    GameObject& nitro = addHint(canvas, race, "Tap NITRO to boost", at(0, 370, 900, 110));
+    nitro.AddComponent<HintTimeout>();
+}
+
+// The hints on the level-complete panel, over it.
+void buildPanelHints(GameObject& canvas, GamePlayController& race) {
+    addHint(canvas, race, "Claim your coins", at(0, 250, 900, 120));
+    addHint(canvas, race, "Tap Next for the next level", at(0, 250, 900, 120));
 }
 
 }  // namespace
 
 void buildRacePanels(Scene& scene, GamePlayController& race) {
     GameObject& canvas = scene.createObject("Panels");
+    buildDrivingHints(canvas, race);
     buildCompletePanel(canvas, race);
     buildFailAndPause(canvas, race);
     buildPrompts(canvas, race);
     buildBars(canvas, race);
+    buildPanelHints(canvas, race);
 }
 
 }  // namespace cs

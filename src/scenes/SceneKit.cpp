@@ -12,6 +12,12 @@ GameObject& addPanel(GameObject& parent, std::string name, WidgetRect rect) {
     return panel;
 }
 
+GameObject& addDialog(GameObject& parent, std::string name, WidgetRect rect) {
+    GameObject& dialog = addPanel(parent, std::move(name), rect);
+    dialog.GetComponent<Image>()->modal = true;
+    return dialog;
+}
+
 Text& addText(GameObject& parent, std::string name, std::string text, WidgetRect rect) {
     Text& widget = parent.createChild(std::move(name)).AddComponent<Text>();
     widget.text = std::move(text);

@@ -11,6 +11,8 @@ namespace cs {
 // Small builders the scene files share: widgets named as scripts address them, placed on the
 // 1920 × 1080 canvas.
 GameObject& addPanel(GameObject& parent, std::string name, WidgetRect rect);
+// A panel that must be answered: while it shows, nothing under it takes the pointer.
+GameObject& addDialog(GameObject& parent, std::string name, WidgetRect rect);
 Text& addText(GameObject& parent, std::string name, std::string text, WidgetRect rect);
 Button& addButton(GameObject& parent, std::string name, std::string label, WidgetRect rect,
                   std::function<void()> onClick = {});

@@ -73,6 +73,22 @@ TEST_F(PointerInputTest, TheSteeringWheelFollowsTheDragAndStaysWhereItIsLeft) {
     EXPECT_FLOAT_EQ(wheel_->value(), -0.5f) << "a mouse that is up drags nothing";
 }
 
+// The race's wheel springs back when it hears the finger lift: it hears it once for each drag
+// of its own, wherever the finger lifts, and never for a finger that went down elsewhere.
+TEST_F(PointerInputTest, ASliderHearsTheFingerThatDraggedItLift) {
+    int lifts = 0;
+    wheel_->onPointerUp.add([&lifts] { ++lifts; });
+    press(centre(-700, -400));
+    pointer_.move(centre(-500, -400));
+    EXPECT_EQ(lifts, 0) << "still held";
+    release(centre(0, 300));
+    EXPECT_EQ(lifts, 1) << "lifted off the wheel";
+    press(centre(800, -400));
+    pointer_.move(centre(-700, -400));
+    release(centre(-700, -400));
+    EXPECT_EQ(lifts, 1) << "a finger that went down on the pedal";
+}
+
 TEST_F(PointerInputTest, APedalIsHeldWhileTheButtonIsDownAndClicksOnlyWhenLetGoOverIt) {
     press(centre(800, -400));
     EXPECT_TRUE(gas_->held());
@@ -146,6 +162,49 @@ TEST(PickerGeometry, HuesGoRoundFromRedThroughGreenAndBlue) {
         EXPECT_NEAR(got.g, c.colour.g, 1e-5) << c.hue;
         EXPECT_NEAR(got.b, c.colour.b, 1e-5) << c.hue;
     }
+}
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+// The pause panel replaces the loading overlay between two frames: a tap that went down on the
+// overlay's last frame and comes up on the panel's first is a tap on the panel's button. A tap
+// on an overlay that stays is nothing, wherever it comes up.
+TEST(PointerOverAnOverlay, AButtonThatTookTheOverlaysPlaceAnswersTheTap) {
+    Engine engine;
+    Image* overlay = nullptr;
+    Button* resume = nullptr;
+    engine.scenes().registerScene("Screen", [&](Scene& scene) {
+        overlay = &scene.createObject("loading").AddComponent<Image>();
+        resume = &addButton(scene.createObject("Panel"), "Resume", "Resume", at(0, 0));
+    });
+    engine.scenes().LoadScene("Screen");
+    engine.step();
+    int clicks = 0;
+    resume->onClick.add([&clicks] { ++clicks; });
+    const CanvasRect whole = kCanvas;
+    const CanvasRect button{800, 500, 320, 90};
+    const Vec2 middle{960, 545};
+    const std::vector<PlacedWidget> loading{{overlay, whole}};
+    const std::vector<PlacedWidget> both{{resume, button}, {overlay, whole}};
+    const std::vector<PlacedWidget> panel{{resume, button}};
+    PointerInput pointer;
+    TextEntry entry;
+
+    pointer.press(middle, loading, entry);
+    pointer.release(middle, both);
+    EXPECT_EQ(clicks, 0) << "the overlay is still over the button";
+
+    pointer.press(middle, loading, entry);
+    pointer.release(middle, panel);
+    EXPECT_EQ(clicks, 1) << "the panel's first frame dropped the tap";
+
+    pointer.press(middle, panel, entry);
+    pointer.release(middle, panel);
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ ScriptRunner::Failure ScriptRunner::press(const std::string& name, const std::st
     std::string problem;
     Button* button = findWidget<Button>(session_.engine(), name, problem);
     if (how == "up") {
-        // A finger lifts from a held button whatever happened to it meanwhile.
+        // A finger lifts from a held button whatever happened to it meanwhile, or from a
+        // slider it dragged.
         for (GameObject* object : objectsNamed(session_.engine().scenes(), name)) {
             Button* held = object->GetComponent<Button>();
             if (held != nullptr && host_ != nullptr && held->held()) {
@@ -63,6 +64,10 @@ ScriptRunner::Failure ScriptRunner::press(const std::string& name, const std::st
                 return std::nullopt;
             }
             if (held != nullptr && host_ == nullptr && held->pointerUp()) {
+                return std::nullopt;
+            }
+            if (Slider* dragged = object->GetComponent<Slider>()) {
+                dragged->pointerUp();
                 return std::nullopt;
             }
         }

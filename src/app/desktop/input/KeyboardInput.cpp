@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/desktop/input/PointerInput.h"
 #include "engine/Engine.h"
 #include "race/Cameras.h"
 #include "vehicle/VehicleController.h"
@@ -44,8 +45,8 @@ void KeyboardInput::control(DriveControl control, bool down, Engine& engine) {
             }
             break;
         case DriveControl::Pause:
-            if (Button* pause = activeWidget<Button>(engine, "Paus"); down && pause != nullptr) {
-                pause->click();
+            if (down) {
+                pause(engine);
             }
             break;
         case DriveControl::Reset:
@@ -56,6 +57,33 @@ void KeyboardInput::control(DriveControl control, bool down, Engine& engine) {
         default:
             break;  // the pedals and the steering are read each step
     }
+}
+
+// The pause key taps the race's pause button, or on the pause panel its "Resume", as a finger
+// would: not a button that a panel or the loading overlay covers, so the key cannot pause a
+// race that a panel has already stopped.
+void KeyboardInput::pause(Engine& engine) {
+    for (const char* name : {"Paus", "Resume"}) {
+        if (Button* button = activeWidget<Button>(engine, name);
+            button != nullptr && tappable(*button)) {
+            button->click();
+            return;
+        }
+    }
+}
+
+bool KeyboardInput::tappable(const Button& button) const {
+    if (screen_ == nullptr || !button.pressable()) {
+        return false;
+    }
+    for (const PlacedWidget& placed : *screen_) {
+        if (placed.widget == &button) {
+            const Vec2 middle{placed.rect.x + placed.rect.width / 2,
+                              placed.rect.y + placed.rect.height / 2};
+            return hitAt(*screen_, middle) == &button;
+        }
+    }
+    return false;
 }
 
 void KeyboardInput::nitro(bool down, Engine& engine) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/desktop/input/DriveControls.h"
+#include "app/desktop/ui/CanvasLayout.h"
 #include "engine/Object.h"
 #include "engine/Widgets.h"
 
@@ -17,6 +18,8 @@ class Engine;
 // nitro button held, the rear view held, the pause button pressed.
 class KeyboardInput {
   public:
+    // The widgets as last drawn: the pause key presses only what a finger could press there.
+    void watch(const std::vector<PlacedWidget>& screen) { screen_ = &screen; }
     void key(const SDL_KeyboardEvent& event, Engine& engine);
     // One of the held controls went down or up.
     void control(DriveControl control, bool down, Engine& engine);
@@ -27,10 +30,13 @@ class KeyboardInput {
 
   private:
     void nitro(bool down, Engine& engine);
+    void pause(Engine& engine);
+    bool tappable(const Button& button) const;
 
     std::vector<SDL_Keycode> held_;
     float lastSteer_ = 0;
     Ref<Button> nitro_;
+    const std::vector<PlacedWidget>* screen_ = nullptr;
 };
 
 }  // namespace cs

@@ -8,6 +8,10 @@
 
 namespace cs {
 
+Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point) {
+    return pointerTarget(widgets, point);
+}
+
 namespace {
 
 CanvasRect rectOf(const std::vector<PlacedWidget>& widgets, const Widget* widget) {
@@ -35,8 +39,11 @@ void PointerInput::press(Vec2 point, const std::vector<PlacedWidget>& widgets, T
 }
 
 void PointerInput::grab(Widget* hit, const std::vector<PlacedWidget>& widgets, Vec2 point) {
+    blocker_ = nullptr;
     if (auto* button = dynamic_cast<Button*>(hit); button != nullptr && button->pointerDown()) {
         button_ = button;
+    } else if (dynamic_cast<Image*>(hit) != nullptr) {
+        blocker_ = hit;
     } else if (auto* slider = dynamic_cast<Slider*>(hit);
                slider != nullptr && slider->interactable) {
         slider_ = slider;
@@ -65,7 +72,10 @@ void PointerInput::release(Vec2 point, const std::vector<PlacedWidget>& widgets)
     }
     down_ = false;
     endedPending_ = true;
-    slider_ = nullptr;
+    if (Slider* slider = slider_.get()) {
+        slider_ = nullptr;
+        slider->pointerUp();
+    }
     picker_ = nullptr;
     if (Button* button = button_.get()) {
         button_ = nullptr;
@@ -73,6 +83,23 @@ void PointerInput::release(Vec2 point, const std::vector<PlacedWidget>& widgets)
         if (pointerTarget(widgets, point) == button) {
             button->click();
         }
+    }
+    tapWhereBlockerWas(point, widgets);
+}
+
+void PointerInput::tapWhereBlockerWas(Vec2 point, const std::vector<PlacedWidget>& widgets) {
+    const Widget* blocker = blocker_.get();
+    blocker_ = nullptr;
+    if (blocker == nullptr) {
+        return;
+    }
+    for (const PlacedWidget& placed : widgets) {
+        if (placed.widget == blocker) {
+            return;  // still there: the finger pressed on it, not on what is under it
+        }
+    }
+    if (auto* button = dynamic_cast<Button*>(hitAt(widgets, point))) {
+        button->click();
     }
 }
 

@@ -12,6 +12,9 @@ namespace cs {
 
 class TextEntry;
 
+// The widget the pointer lands on at `point`: the engine's one hit test (pointerTarget).
+Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point);
+
 // The mouse as the player's one finger, in canvas points. Going down on a button presses it
 // (pointerDown) and coming up over it clicks it; on a slider it drags the value; on a colour
 // picker it drags the square or the hue strip it went down on; on a text field it starts
@@ -30,8 +33,12 @@ class PointerInput {
   private:
     void drag(Vec2 point);
     void grab(Widget* hit, const std::vector<PlacedWidget>& widgets, Vec2 point);
+    void tapWhereBlockerWas(Vec2 point, const std::vector<PlacedWidget>& widgets);
 
     Ref<Button> button_;
+    // What a press landed on that takes no finger (an overlay): if it has gone by the release,
+    // the release is a tap on what took its place, as a panel answers from its first frame.
+    Ref<Widget> blocker_;
     Ref<Slider> slider_;
     Ref<ColorPicker> picker_;
     bool onHueStrip_ = false;

@@ -44,6 +44,21 @@ std::vector<ShapePart> carParts() {
     return parts;
 }
 
+// The nitro flame: a cone of small cubes streaming back from the car's tail (the object sits
+// at the tail, -z is away from the car), shrinking as they go.
+std::vector<ShapePart> flameParts() {
+    std::vector<ShapePart> parts;
+    constexpr int kPuffs = 6;
+    for (int i = 0; i < kPuffs; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kPuffs - 1);
+        const float size = 0.55f - 0.35f * t;
+        const float side = (i % 2 == 0 ? 0.18f : -0.18f) * t;
+        parts.push_back(
+            part({side, 0.1f * t, -0.3f - 1.6f * t}, {size, size, size}, PartPaint::Material));
+    }
+    return parts;
+}
+
 }  // namespace
 
 std::vector<float> unitCubeVertices() {
@@ -64,15 +79,20 @@ const std::vector<ShapePart>& shapeOf(std::string_view mesh) {
     static const std::vector<ShapePart> kCar = carParts();
     static const std::vector<ShapePart> kTurntable{
         part({0, -0.76f, 0}, {7.0f, 0.12f, 7.0f}, PartPaint::Material)};
-    static const std::vector<ShapePart> kNothing;
+    // A sprite is a thin square card facing along z.
+    static const std::vector<ShapePart> kSprite{part({}, {2.4f, 2.4f, 0.05f}, PartPaint::Material)};
+    static const std::vector<ShapePart> kFlame = flameParts();
     if (mesh == "car") {
         return kCar;
     }
     if (mesh == "turntable") {
         return kTurntable;
     }
-    if (mesh == "sprite" || mesh == "particles") {
-        return kNothing;
+    if (mesh == "sprite") {
+        return kSprite;
+    }
+    if (mesh == "particles") {
+        return kFlame;
     }
     return kBox;
 }

@@ -21,7 +21,7 @@ struct ShapePart {
 
 // The cubes a renderer's mesh is drawn with: a box is the object's own cube; a car is a body,
 // a cabin, lights and four wheels in its 2 × 1.4 × 4.4 collider; a turntable a flat disc
-// under the car. Nothing for meshes drawn another way (sprites, particles).
+// under the car; a sprite a thin square card; particles a trail of puffs along -z.
 const std::vector<ShapePart>& shapeOf(std::string_view mesh);
 
 }  // namespace cs

@@ -20,6 +20,8 @@ constexpr float kBackdropOpacity = 0.3f;
 // A panel lets the world through a little, but not the widgets it covers: they would show as
 // ghosts among its own.
 constexpr float kPanelOpacity = 0.97f;
+// A modal dialog dims the screen behind it: what is under it cannot be touched.
+constexpr Color kModalVeil{0.0f, 0.0f, 0.0f, 0.45f};
 
 Color orPalette(Color own, Color fallback) {
     return isDefaultWhite(own) ? fallback : own;
@@ -93,6 +95,9 @@ void WidgetPainter::image(const Image& image, const CanvasRect& box) {
         batch_.roundedRect(inset(disc, -2 * view_.scale), side / 2, palette::kStarRim);
         batch_.roundedRect(disc, side / 2, orPalette(image.color, palette::kStar));
         return;
+    }
+    if (image.modal) {
+        batch_.roundedRect(view_.toWindow(kCanvas), 0.0f, kModalVeil);
     }
     Color color = orPalette(image.color, palette::kImage);
     if (color.a <= 0.0f) {

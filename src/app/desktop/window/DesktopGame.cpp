@@ -11,7 +11,9 @@ DesktopGame::DesktopGame(Window& window, GameSession& session, FontAtlas* font)
       session_(session),
       painter_(font, batch_),
       clock_(session.engine().time().frameStep()),
-      audio_(session.engine()) {}
+      audio_(session.engine()) {
+    keys_.watch(widgets_);
+}
 
 bool DesktopGame::run(const Limits& limits) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

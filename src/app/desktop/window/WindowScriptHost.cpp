@@ -76,12 +76,16 @@ void WindowScriptHost::mouse(Uint32 type, Vec2 point) {
     game_.scriptEvent(event);
 }
 
-// The finger goes down on what the player sees: the frame as it is now, drawn unless it just was.
-void WindowScriptHost::pointerDown(Vec2 point) {
+void WindowScriptHost::drawNow() {
     if (!drawn_) {
         game_.drawForScript();
     }
     drawn_ = false;
+}
+
+// The finger goes down on what the player sees: the frame as it is now, drawn unless it just was.
+void WindowScriptHost::pointerDown(Vec2 point) {
+    drawNow();
     mouse(SDL_MOUSEMOTION, point);
     mouse(SDL_MOUSEBUTTONDOWN, point);
 }
@@ -134,6 +138,9 @@ void WindowScriptHost::key(const std::string& name, bool down) {
         return;
     }
     const bool typed = name.size() == 1 || name == "Space";
+    if (down) {
+        drawNow();  // the key acts on the screen the player sees, as the finger does
+    }
     keyEvent(*key, down);
     if (down && typed && game_.textEntry().active()) {
         textEvent(name == "Space" ? " " : std::string(1, static_cast<char>(name[0] - 'A' + 'a')));

@@ -32,6 +32,8 @@ class WindowScriptHost : public ScriptHost, public ScriptScreen {
     bool typeText(const std::string& text) override;
 
   private:
+    // Draws the game as it is now, unless the frame on screen already shows it.
+    void drawNow();
     void mouse(Uint32 type, Vec2 point);
     void keyEvent(SDL_Keycode key, bool down);
     void textEvent(const std::string& text);
