@@ -35,6 +35,9 @@ class WidgetLayoutTest : public ::testing::Test {
             addButton(canvas, "Edge", "", at(900, 0, 400, 100));
             addButton(canvas, "Gone", "", at(1500, 0, 200, 100));
             addButton(canvas, "Hidden", "", at(0, -450, 200, 80)).gameObject().SetActive(false);
+            GameObject& dialog = addDialog(canvas, "Dialog", at(0, 0, 600, 300));
+            addButton(dialog, "DialogOk", "OK", at(0, -80, 160, 70));
+            dialog.SetActive(false);
         });
         engine_.scenes().LoadScene("Screen");
         engine_.step();
@@ -137,6 +140,17 @@ TEST_F(WidgetLayoutTest, AFingerReachesAWidgetAtTheCentreOfItsVisiblePartOrSaysW
         }
         EXPECT_EQ(reach.point.has_value(), *c.problem == '\0') << c.name;
     }
+}
+
+TEST_F(WidgetLayoutTest, AShownModalDialogKeepsThePointerFromEverythingElse) {
+    engine_.scenes().findIncludingInactive("Dialog")->SetActive(true);
+    widgets_ = placeWidgets(engine_.scenes());
+    EXPECT_EQ(hitName({960, 460}), "DialogOk");
+    EXPECT_EQ(hitName({960, 600}), "Dialog");
+    EXPECT_EQ(hitName({1360, 240}), "Dialog") << "a button outside the dialog";
+    EXPECT_EQ(hitName({10, 10}), "Dialog") << "bare canvas";
+    EXPECT_EQ(reachWidget(widgets_, widget("Tile3")).problem, "is covered by Dialog");
+    EXPECT_EQ(reachWidget(widgets_, widget("DialogOk")).problem, "");
 }
 
 }  // namespace
