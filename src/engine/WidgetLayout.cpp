@@ -10,6 +10,10 @@ namespace cs {
 
 namespace {
 
+bool clipsChildren(const Widget& widget) {
+    return widget.clipsChildren || dynamic_cast<const ScrollStrip*>(&widget) != nullptr;
+}
+
 void placeTree(GameObject& object, const CanvasRect& parent, const CanvasRect& clip,
                std::vector<PlacedWidget>& out) {
     if (!object.activeSelf() || object.destroyPending()) {
@@ -25,10 +29,12 @@ void placeTree(GameObject& object, const CanvasRect& parent, const CanvasRect& c
         }
         if (!placed) {
             own = placeInside(parent, widget->rect);
-            childClip = widget->clipsChildren ? overlap(clip, own) : clip;
             placed = true;
         }
-        if (widget->enabled()) {
+        if (clipsChildren(*widget)) {
+            childClip = intersection(clip, own);
+        }
+        if (widget->enabled() && own.overlaps(clip)) {
             out.push_back({widget, own, clip});
         }
     }
@@ -78,12 +84,12 @@ bool isModal(const Widget& widget) {
 
 bool blocksPointer(const Widget& widget) {
     const auto* image = dynamic_cast<const Image*>(&widget);
-    return image != nullptr && (image->modal || image->color.a > 0.5f);
+    return image != nullptr && (image->modal || (image->raycastTarget && image->color.a > 0.5f));
 }
 
 }  // namespace
 
-CanvasRect overlap(const CanvasRect& a, const CanvasRect& b) {
+CanvasRect intersection(const CanvasRect& a, const CanvasRect& b) {
     const float left = std::max(a.x, b.x);
     const float bottom = std::max(a.y, b.y);
     const float right = std::min(a.x + a.width, b.x + b.width);
@@ -95,14 +101,15 @@ CanvasRect overlap(const CanvasRect& a, const CanvasRect& b) {
 }
 
 CanvasRect placeInside(const CanvasRect& parent, const WidgetRect& rect) {
-    const float centreX = parent.x + rect.anchor.x * parent.width + rect.anchoredPosition.x;
-    const float centreY = parent.y + rect.anchor.y * parent.height + rect.anchoredPosition.y;
-    return {centreX - rect.size.x / 2, centreY - rect.size.y / 2, rect.size.x, rect.size.y};
+    const float pivotX = parent.x + rect.anchor.x * parent.width + rect.anchoredPosition.x;
+    const float pivotY = parent.y + rect.anchor.y * parent.height + rect.anchoredPosition.y;
+    return {pivotX - rect.pivot.x * rect.size.x, pivotY - rect.pivot.y * rect.size.y, rect.size.x,
+            rect.size.y};
 }
 
 std::vector<PlacedWidget> placeWidgets(const SceneManager& scenes) {
     std::vector<PlacedWidget> placed;
-    scenes.forEachRoot([&](GameObject& root) { placeTree(root, kCanvas, kCanvas, placed); });
+    scenes.forEachRoot([&](GameObject& root) { placeTree(root, kCanvas, kUnclipped, placed); });
     return placed;
 }
 
@@ -131,7 +138,10 @@ WidgetReach reachWidget(const std::vector<PlacedWidget>& widgets, const Widget& 
     const auto placed = std::find_if(widgets.begin(), widgets.end(),
                                      [&](const PlacedWidget& p) { return p.widget == &target; });
     if (placed == widgets.end()) {
-        return {std::nullopt, {}, {}, "is not drawn"};
+        // Active and enabled yet not placed: clipped away wholly by a strip it lies on.
+        const bool clippedAway =
+            target.isActiveAndEnabled() && !target.gameObject().destroyPending();
+        return {std::nullopt, {}, {}, clippedAway ? "is off screen" : "is not drawn"};
     }
     const CanvasRect visible = placed->visible();
     if (visible.empty()) {

@@ -18,31 +18,40 @@ struct CanvasRect {
     bool contains(Vec2 p) const {
         return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
     }
+    bool overlaps(const CanvasRect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+               other.y < y + height;
+    }
     bool empty() const { return width <= 0 || height <= 0; }
     Vec2 centre() const { return {x + width / 2, y + height / 2}; }
 };
 
 inline constexpr CanvasRect kCanvas{0, 0, 1920, 1080};
+// What a widget outside every clipping one is clipped to: nothing.
+inline constexpr CanvasRect kUnclipped{-1e9f, -1e9f, 2e9f, 2e9f};
 
-// The part the two rectangles share; empty (zero size) when they do not meet.
-CanvasRect overlap(const CanvasRect& a, const CanvasRect& b);
+// The part of `a` inside `b`; empty (zero size) when they do not meet.
+CanvasRect intersection(const CanvasRect& a, const CanvasRect& b);
 
-// A widget's rectangle inside its parent's: the anchor point plus the offset is its centre.
+// A widget's rectangle inside its parent's: the anchor point plus the offset is where its pivot
+// lies.
 CanvasRect placeInside(const CanvasRect& parent, const WidgetRect& rect);
 
 struct PlacedWidget {
     Widget* widget;
     CanvasRect rect;
-    // What its clipping ancestors (and the canvas) leave of the screen: only the part of `rect`
-    // inside it is seen and can be hit.
-    CanvasRect clip = kCanvas;
+    // What its clipping ancestors (a scroll strip, a widget with clipsChildren) leave of it:
+    // only the part of `rect` inside it shows and takes the pointer.
+    CanvasRect clip = kUnclipped;
 
-    CanvasRect visible() const { return overlap(rect, clip); }
+    // The part of it a player sees: inside its clip and on the canvas.
+    CanvasRect visible() const { return intersection(intersection(rect, clip), kCanvas); }
 };
 
 // Every enabled widget of the active objects, back to front: a parent before its children,
 // earlier siblings first, the kept-alive objects last. An object's first widget gives the
-// rectangle its children are placed in, and when it clips its children, their clip.
+// rectangle its children are placed in, and when it clips its children (a ScrollStrip, or
+// clipsChildren), their clip; a widget its clip leaves nothing of is left out.
 std::vector<PlacedWidget> placeWidgets(const SceneManager& scenes);
 
 // The topmost widget under `point` that takes the pointer: a button, slider, text field or

@@ -10,11 +10,13 @@
 namespace cs {
 
 // A widget's rectangle on a 1920 × 1080 reference canvas: the anchor point (0..1 of the parent)
-// and the offset and size from it, in canvas pixels.
+// and the offset and size from it, in canvas pixels. The pivot (0..1 of the widget's own size)
+// is the point of the widget that sits at the anchor plus the offset: its centre unless set.
 struct WidgetRect {
     Vec2 anchor{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 size{200, 60};
+    Vec2 pivot{0.5f, 0.5f};
 };
 
 // Common base of the user-interface widgets.
@@ -44,6 +46,8 @@ class Image : public Behaviour<Image, Widget> {
     // A dialog's backing: while shown, the pointer reaches only the dialog and what is drawn
     // over it, nothing beneath it anywhere on the screen.
     bool modal = false;
+    // False for a picture drawn on something else: the pointer goes through it.
+    bool raycastTarget = true;
 
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);  // clamped to 0..1
@@ -111,6 +115,49 @@ class TextField : public Behaviour<TextField, Widget> {
 class LayoutElement : public Behaviour<LayoutElement, Widget> {
   public:
     using Behaviour::Behaviour;
+};
+
+// A window onto a wider row of content that slides sideways: dragged, wheeled or held to one
+// side by the player, it stays between the content's two ends, and a drag let go glides on and
+// slows down. The offset is the content's anchored x: 0 shows the content's left end at the
+// strip's left edge, minOffset() its right end at the right edge. It moves once a frame by the
+// frame's fixed real step, so a scripted run slides the same way every time.
+class ScrollStrip : public Behaviour<ScrollStrip, Widget> {
+  public:
+    using Behaviour::Behaviour;
+    Ref<LayoutElement> content;
+    float wheelStep = 300.0f;   // canvas units a wheel notch moves the content
+    float holdSpeed = 1800.0f;  // canvas units a second while held to one side
+    float glideDecay = 4.0f;    // the glide loses this share of its speed a second (e-folds)
+
+    float offset() const;
+    float minOffset() const;
+    float velocity() const { return velocity_; }
+    bool dragging() const { return dragging_; }
+    // Moves the content to `offset`, kept between the ends; any glide stops.
+    void setOffset(float offset);
+
+    // The pointer went down on the strip and, having moved, drags it: `dx` is its whole move
+    // since beginDrag. Letting go leaves the content gliding at the speed it was dragged.
+    void beginDrag();
+    void dragBy(float dx);
+    void endDrag();
+    // Wheel notches: positive ones move toward the content's right end.
+    void wheel(float notches);
+    // Held toward the right end (positive, up to 1) or the left end for the coming frame.
+    void hold(float direction);
+
+    void Update() override;
+
+  private:
+    void place(float offset);
+    float clamped(float offset) const;
+
+    float velocity_ = 0.0f;  // canvas units a second, of the offset
+    bool dragging_ = false;
+    float dragStart_ = 0.0f;
+    float lastSampled_ = 0.0f;
+    float held_ = 0.0f;
 };
 
 }  // namespace cs

@@ -29,6 +29,7 @@ void buildRaceHud(Scene& scene, GamePlayController& race) {
     race.steering.LRbtn =
         &addDispatched(canvas, race, "LRbtn", "Arrows", at(-880, -20, 140, 90)).gameObject();
     buildNitroAndDrivingControls(canvas);
+    buildRaceGauges(canvas);
     addNitroFlame(scene);
 
     GameObject& sound = scene.createObject("soundPlay");

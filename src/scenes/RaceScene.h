@@ -14,6 +14,8 @@ class Scene;
 void buildRaceCars(Scene& scene, GamePlayController& race);
 void buildRaceCameras(Scene& scene, GamePlayController& race);
 void buildRaceHud(Scene& scene, GamePlayController& race);
+// The race gauges (speed, clock, star targets, progress, wrong way, checkpoints) on the HUD.
+void buildRaceGauges(GameObject& canvas);
 void buildRacePanels(Scene& scene, GamePlayController& race);
 void buildRaceLevels(Scene& scene, GamePlayController& race, LevelSet set);
 

@@ -2,6 +2,8 @@
 // small screen with a clipping strip of tiles, a panel over a button and a picture on a button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/WidgetLayout.h"
@@ -72,7 +74,7 @@ class WidgetLayoutTest : public ::testing::Test {
 TEST_F(WidgetLayoutTest, AClippingWidgetLeavesItsChildrenOnlyItsOwnRectangle) {
     struct Case {
         const char* name;
-        float left, width;  // of the visible part; an empty one has no width
+        float left, width;  // of the visible part; none (left out) when it has no width
     };
     const Case cases[] = {
         {"Tile0", 0, 0},       // partly on the canvas, wholly outside the window
@@ -82,14 +84,16 @@ TEST_F(WidgetLayoutTest, AClippingWidgetLeavesItsChildrenOnlyItsOwnRectangle) {
         {"Tile4", 0, 0},      {"Viewport", 460, 1000},  // the window itself is not cut
     };
     for (const Case& c : cases) {
-        const CanvasRect seen = placed(c.name).visible();
-        EXPECT_EQ(seen.empty(), c.width == 0) << c.name;
-        if (c.width > 0) {
+        const bool listed = std::any_of(
+            widgets_.begin(), widgets_.end(),
+            [&](const PlacedWidget& p) { return p.widget->gameObject().name() == c.name; });
+        EXPECT_EQ(listed, c.width > 0) << c.name;
+        if (listed && c.width > 0) {
+            const CanvasRect seen = placed(c.name).visible();
             EXPECT_FLOAT_EQ(seen.x, c.left) << c.name;
             EXPECT_FLOAT_EQ(seen.width, c.width) << c.name;
         }
     }
-    EXPECT_FLOAT_EQ(placed("Tile0").rect.x, -240) << "placed where it is, only not seen";
 }
 
 TEST_F(WidgetLayoutTest, TheFingerLandsOnTheTopmostWidgetThatTakesIt) {

@@ -15,6 +15,8 @@ namespace cs {
 namespace {
 
 constexpr double kFillTolerance = 0.001;
+// A scroll offset in canvas units.
+constexpr double kOffsetTolerance = 0.01;
 constexpr double kNumberTolerance = 1e-4;
 
 bool near(double a, double b, double tolerance) {
@@ -65,6 +67,9 @@ ScriptRunner::Failure ScriptRunner::executeCheck(const Words& w) {
     }
     if (what == "fill") {
         return checkFill(w[2], *parseNumber(w[3]));
+    }
+    if (what == "offset") {
+        return checkOffset(w[2], *parseNumber(w[3]));
     }
     if (what == "store") {
         return checkStore(w[2], w[3]);
@@ -150,6 +155,24 @@ ScriptRunner::Failure ScriptRunner::checkFill(const std::string& name, double wa
                ? Failure{}
                : "expected fill " + formatNumber(wanted) + " in " + name + ", found " +
                      formatNumber(image->fillAmount());
+}
+
+// A scroll strip's offset, or the anchored x of the content it moves.
+ScriptRunner::Failure ScriptRunner::checkOffset(const std::string& name, double wanted) {
+    Engine& engine = session_.engine();
+    float offset = 0.0f;
+    if (const ScrollStrip* strip = widgetNamed<ScrollStrip>(engine, name)) {
+        offset = strip->offset();
+    } else if (const LayoutElement* content = widgetNamed<LayoutElement>(engine, name)) {
+        offset = content->rect.anchoredPosition.x;
+    } else {
+        return "expected an active scroll strip " + name + ", found " +
+               describeObject(engine, name);
+    }
+    return near(offset, wanted, kOffsetTolerance)
+               ? Failure{}
+               : "expected offset " + formatNumber(wanted) + " in " + name + ", found " +
+                     formatNumber(offset);
 }
 
 ScriptRunner::Failure ScriptRunner::checkStore(const std::string& key, const std::string& wanted) {

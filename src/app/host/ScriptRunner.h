@@ -71,6 +71,7 @@ class ScriptRunner {
     Failure checkInteractable(const std::string& name, bool wanted);
     Failure checkText(const std::string& name, const std::string& wanted);
     Failure checkFill(const std::string& name, double wanted);
+    Failure checkOffset(const std::string& name, double wanted);
     Failure checkStore(const std::string& key, const std::string& wanted);
     Failure checkTranscript(const Words& w);
     Failure checkCar(const std::string& what, double wanted);

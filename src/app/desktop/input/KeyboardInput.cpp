@@ -98,8 +98,11 @@ void KeyboardInput::nitro(bool down, Engine& engine) {
     }
 }
 
-void KeyboardInput::feed(Engine& engine, bool typing, const HeldDrive& pad) {
+void KeyboardInput::feed(Engine& engine, bool typing, const HeldDrive& pad, ScrollStrip* strip) {
     const HeldDrive held = typing ? HeldDrive{} : combined(heldFromKeys(held_), pad);
+    if (strip != nullptr && held.steer != 0.0f) {
+        strip->hold(held.steer);
+    }
     const DriveAxes axes =
         driveAxes(held, steeringMode(engine.global<VehicleInputSettings>()), lastSteer_);
     lastSteer_ = held.steer;

@@ -15,7 +15,8 @@ class Engine;
 
 // The keyboard (and a gamepad through `control`) as the race's controls: the throttle and
 // steering axes, or the tilt in tilt steering, or the on-screen wheel in wheel steering; the
-// nitro button held, the rear view held, the pause button pressed.
+// nitro button held, the rear view held, the pause button pressed. Left and right (keys, d-pad
+// or stick) also slide the scroll strip on screen.
 class KeyboardInput {
   public:
     // The widgets as last drawn: the pause key presses only what a finger could press there.
@@ -23,9 +24,9 @@ class KeyboardInput {
     void key(const SDL_KeyboardEvent& event, Engine& engine);
     // One of the held controls went down or up.
     void control(DriveControl control, bool down, Engine& engine);
-    // Sets the axes for the coming step from the keys held now and the gamepad's `pad`; none
-    // while the player types into a field.
-    void feed(Engine& engine, bool typing, const HeldDrive& pad = {});
+    // Sets the axes for the coming step from the keys held now and the gamepad's `pad`, and
+    // holds `strip` to the side they steer; none while the player types into a field.
+    void feed(Engine& engine, bool typing, const HeldDrive& pad = {}, ScrollStrip* strip = nullptr);
     bool holding() const { return !held_.empty(); }
 
   private:

@@ -1,6 +1,7 @@
 #include "app/desktop/input/PointerInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/desktop/text/TextEntry.h"
 #include "app/desktop/ui/PickerGeometry.h"
@@ -13,6 +14,30 @@ Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point) {
 }
 
 namespace {
+
+bool isWithin(const GameObject* object, const GameObject& ancestor) {
+    for (; object != nullptr; object = object->parent()) {
+        if (object == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The topmost scroll strip under `point` that holds `hit` (or the bare point): the strip a
+// drag or the wheel moves.
+ScrollStrip* stripAt(const std::vector<PlacedWidget>& widgets, Vec2 point, const Widget* hit) {
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+        auto* strip = dynamic_cast<ScrollStrip*>(it->widget);
+        if (strip == nullptr || !it->rect.contains(point) || !it->clip.contains(point)) {
+            continue;
+        }
+        if (hit == nullptr || isWithin(&hit->gameObject(), strip->gameObject())) {
+            return strip;
+        }
+    }
+    return nullptr;
+}
 
 CanvasRect rectOf(const std::vector<PlacedWidget>& widgets, const Widget* widget) {
     for (const PlacedWidget& placed : widgets) {
@@ -27,6 +52,7 @@ CanvasRect rectOf(const std::vector<PlacedWidget>& widgets, const Widget* widget
 
 void PointerInput::press(Vec2 point, const std::vector<PlacedWidget>& widgets, TextEntry& entry) {
     down_ = true;
+    strip_ = nullptr;
     beganPending_ = true;
     position_ = reported_ = point;
     Widget* hit = pointerTarget(widgets, point);
@@ -36,6 +62,41 @@ void PointerInput::press(Vec2 point, const std::vector<PlacedWidget>& widgets, T
     }
     entry.finish();
     grab(hit, widgets, point);
+    if (slider_ || picker_) {
+        return;
+    }
+    if (ScrollStrip* strip = stripAt(widgets, point, hit)) {
+        strip->setOffset(strip->offset());  // a finger on a gliding strip stops it
+        strip_ = strip;
+        pressedAt_ = point;
+    }
+}
+
+void PointerInput::wheel(Vec2 point, const std::vector<PlacedWidget>& widgets, float notches) {
+    if (ScrollStrip* strip = stripAt(widgets, point, hitAt(widgets, point))) {
+        strip->wheel(notches);
+    }
+}
+
+// Past a few canvas units of sideways move a press on a strip becomes a drag of the strip: the
+// button it went down on lets go without a click.
+void PointerInput::dragStrip(Vec2 point) {
+    ScrollStrip* strip = strip_.get();
+    if (strip == nullptr) {
+        return;
+    }
+    const float dx = point.x - pressedAt_.x;
+    if (!strip->dragging()) {
+        if (std::abs(dx) < kDragSlop) {
+            return;
+        }
+        if (Button* button = button_.get()) {
+            button_ = nullptr;
+            button->pointerUp();
+        }
+        strip->beginDrag();
+    }
+    strip->dragBy(dx);
 }
 
 void PointerInput::grab(Widget* hit, const std::vector<PlacedWidget>& widgets, Vec2 point) {
@@ -62,6 +123,7 @@ void PointerInput::move(Vec2 point) {
     position_ = point;
     if (down_) {
         drag(point);
+        dragStrip(point);
     }
 }
 
@@ -77,6 +139,11 @@ void PointerInput::release(Vec2 point, const std::vector<PlacedWidget>& widgets)
         slider->pointerUp();
     }
     picker_ = nullptr;
+    if (ScrollStrip* strip = strip_.get()) {
+        strip_ = nullptr;
+        dragStrip(point);
+        strip->endDrag();
+    }
     if (Button* button = button_.get()) {
         button_ = nullptr;
         button->pointerUp();

@@ -18,13 +18,17 @@ Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point);
 // The mouse as the player's one finger, in canvas points. Going down on a button presses it
 // (pointerDown) and coming up over it clicks it; on a slider it drags the value; on a colour
 // picker it drags the square or the hue strip it went down on; on a text field it starts
-// typing. Whatever it lands on, the engine also sees the touch, its moves
-// and its end, one phase per step.
+// typing. Going down inside a scroll strip and moving sideways drags the strip instead (a
+// press that stays put still clicks what it went down on); the wheel over a strip scrolls it.
+// Whatever it lands on, the engine also sees the touch, its moves and its end, one phase per
+// step.
 class PointerInput {
   public:
     void press(Vec2 point, const std::vector<PlacedWidget>& widgets, TextEntry& entry);
     void move(Vec2 point);
     void release(Vec2 point, const std::vector<PlacedWidget>& widgets);
+    // `notches` of the wheel at `point`: positive ones toward the strip's right end.
+    void wheel(Vec2 point, const std::vector<PlacedWidget>& widgets, float notches);
     // Sets the engine's touches for the coming step.
     void feed(Input& input);
     // Down, or with a phase still to report.
@@ -34,6 +38,10 @@ class PointerInput {
     void drag(Vec2 point);
     void grab(Widget* hit, const std::vector<PlacedWidget>& widgets, Vec2 point);
     void tapWhereBlockerWas(Vec2 point, const std::vector<PlacedWidget>& widgets);
+    void dragStrip(Vec2 point);
+
+    // Canvas units the pointer moves sideways before a press on a strip drags it.
+    static constexpr float kDragSlop = 16.0f;
 
     Ref<Button> button_;
     // What a press landed on that takes no finger (an overlay): if it has gone by the release,
@@ -41,6 +49,8 @@ class PointerInput {
     Ref<Widget> blocker_;
     Ref<Slider> slider_;
     Ref<ColorPicker> picker_;
+    Ref<ScrollStrip> strip_;
+    Vec2 pressedAt_;  // where the pointer went down on the strip
     bool onHueStrip_ = false;
     CanvasRect grabbedRect_;  // the slider's or the picker's
     bool down_ = false;

@@ -4,6 +4,15 @@
 
 namespace cs {
 
+ScrollStrip* stripIn(const std::vector<PlacedWidget>& widgets) {
+    for (const PlacedWidget& placed : widgets) {
+        if (auto* strip = dynamic_cast<ScrollStrip*>(placed.widget)) {
+            return strip;
+        }
+    }
+    return nullptr;
+}
+
 CanvasView CanvasView::fit(float windowWidth, float windowHeight) {
     CanvasView view;
     view.scale = std::min(windowWidth / kCanvas.width, windowHeight / kCanvas.height);

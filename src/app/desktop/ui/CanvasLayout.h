@@ -1,9 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/WidgetLayout.h"
 
 namespace cs {
+
+// The first scroll strip on screen, if any: the one the arrow keys and the gamepad move.
+ScrollStrip* stripIn(const std::vector<PlacedWidget>& widgets);
 
 // The canvas fitted into the window keeping its aspect, centred.
 struct CanvasView {

@@ -77,7 +77,6 @@ void UiBatch::begin(int windowWidth, int windowHeight) {
     vertices_.clear();
     texture_ = 0;
     windowHeight_ = windowHeight;
-    glDisable(GL_SCISSOR_TEST);
     program_.use();
     program_.set("uWindow",
                  Vec2{static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
@@ -112,6 +111,39 @@ void UiBatch::roundedRect(const CanvasRect& rect, float radius, Color color) {
     quad(topLeft, bottomRight);
 }
 
+// Each vertex says it lies deep inside a huge rectangle, so the shader fills the whole triangle.
+void UiBatch::fan(Vec2 centre, const Vec2* corners, std::size_t count, Color color) {
+    constexpr float kInside = 1e6f;
+    const auto vertex = [&](Vec2 p) {
+        return Vertex{p.x,     p.y, 0, 0,       color.r, color.g, color.b,
+                      color.a, 0,   0, kInside, kInside, 0,       0};
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        vertices_.insert(vertices_.end(),
+                         {vertex(centre), vertex(corners[i]), vertex(corners[(i + 1) % count])});
+    }
+}
+
+void UiBatch::clip(const CanvasRect& rect) {
+    flush();
+    glEnable(GL_SCISSOR_TEST);
+    const auto pixel = [](float v) { return static_cast<GLint>(std::lround(v)); };
+    const GLint left = pixel(rect.x);
+    const GLint top = pixel(rect.y);
+    const GLint right = pixel(rect.x + rect.width);
+    const GLint bottom = pixel(rect.y + rect.height);
+    glScissor(left, windowHeight_ - bottom, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+void UiBatch::unclip() {
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void UiBatch::end() {
+    unclip();
+}
+
 void UiBatch::glyphs(GLuint texture, const std::vector<GlyphQuad>& quads, Color color) {
     useTexture(texture);
     for (const GlyphQuad& g : quads) {
@@ -131,25 +163,6 @@ void UiBatch::quad(const Vertex& topLeft, const Vertex& bottomRight) {
     bottomLeft.localY = bottomRight.localY;
     vertices_.insert(vertices_.end(),
                      {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
-}
-
-void UiBatch::clipTo(const std::optional<CanvasRect>& rect) {
-    flush();
-    if (!rect) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    const auto left = static_cast<GLint>(std::floor(rect->x));
-    const auto top = static_cast<GLint>(std::floor(rect->y));
-    const auto right = static_cast<GLint>(std::ceil(rect->x + rect->width));
-    const auto bottom = static_cast<GLint>(std::ceil(rect->y + rect->height));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(left, windowHeight_ - bottom, std::max(0, right - left), std::max(0, bottom - top));
-}
-
-void UiBatch::end() {
-    flush();
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void UiBatch::useTexture(GLuint texture) {

@@ -2,7 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <optional>
 #include <vector>
 
 #include "app/desktop/render/GlProgram.h"
@@ -24,9 +23,12 @@ class UiBatch {
     void begin(int windowWidth, int windowHeight);
     // `rect` in window pixels, its corners rounded by `radius` pixels.
     void roundedRect(const CanvasRect& rect, float radius, Color color);
+    // A filled polygon that is convex or star-shaped about `centre`, corners in window pixels.
+    void fan(Vec2 centre, const Vec2* corners, std::size_t count, Color color);
     void glyphs(GLuint texture, const std::vector<GlyphQuad>& quads, Color color);
-    // What follows is drawn only inside `rect` (window pixels), or, with nothing, anywhere.
-    void clipTo(const std::optional<CanvasRect>& rect);
+    // What follows is drawn only inside `rect` (window pixels), or everywhere after `unclip`.
+    void clip(const CanvasRect& rect);
+    void unclip();
     void end();
 
   private:

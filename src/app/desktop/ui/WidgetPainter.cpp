@@ -1,10 +1,13 @@
 #include "app/desktop/ui/WidgetPainter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/desktop/text/TextEntry.h"
+#include "app/desktop/ui/LockShape.h"
 #include "app/desktop/ui/Palette.h"
 #include "app/desktop/ui/PickerGeometry.h"
+#include "app/desktop/ui/StarShape.h"
 #include "engine/ColorPicker.h"
 #include "engine/GameObject.h"
 
@@ -14,6 +17,9 @@ namespace {
 
 // Sizes in canvas pixels.
 constexpr float kCornerRadius = 22.0f;
+// A star's rim, and an empty star's outline, as a share of its box.
+constexpr float kStarRim = 0.06f;
+constexpr float kStarSlotRim = 0.1f;
 constexpr float kLargestText = 96.0f;
 constexpr float kLargestLabel = 60.0f;
 constexpr float kBackdropOpacity = 0.3f;
@@ -32,7 +38,7 @@ CanvasRect inset(const CanvasRect& box, float by) {
             std::max(0.0f, box.height - 2 * by)};
 }
 
-bool sameRect(const CanvasRect& a, const CanvasRect& b) {
+bool same(const CanvasRect& a, const CanvasRect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
@@ -42,17 +48,19 @@ void WidgetPainter::paint(const std::vector<PlacedWidget>& widgets, const Canvas
                           const TextEntry& entry, bool overWorld) {
     view_ = view;
     overWorld_ = overWorld;
-    // A widget inside a clipping one is drawn only inside its clip, as it is hit.
-    CanvasRect clip = kCanvas;
+    CanvasRect clip = kUnclipped;
     for (const PlacedWidget& placed : widgets) {
-        if (!sameRect(placed.clip, clip)) {
+        if (!same(placed.clip, clip)) {
             clip = placed.clip;
-            batch_.clipTo(sameRect(clip, kCanvas) ? std::nullopt
-                                                  : std::optional(view_.toWindow(clip)));
+            if (same(clip, kUnclipped)) {
+                batch_.unclip();
+            } else {
+                batch_.clip(view_.toWindow(clip));
+            }
         }
         paintOne(placed, entry);
     }
-    batch_.clipTo(std::nullopt);
+    batch_.unclip();
 }
 
 void WidgetPainter::paintOne(const PlacedWidget& placed, const TextEntry& entry) {
@@ -89,11 +97,11 @@ void WidgetPainter::image(const Image& image, const CanvasRect& box) {
         return;
     }
     if (image.sprite == "star") {
-        const float side = std::min(box.width, box.height);
-        const CanvasRect disc{box.x + (box.width - side) / 2, box.y + (box.height - side) / 2, side,
-                              side};
-        batch_.roundedRect(inset(disc, -2 * view_.scale), side / 2, palette::kStarRim);
-        batch_.roundedRect(disc, side / 2, orPalette(image.color, palette::kStar));
+        star(box, palette::kStarRim, orPalette(image.color, palette::kStar), kStarRim);
+        return;
+    }
+    if (image.sprite == "starSlot") {
+        star(box, palette::kStarSlotRim, palette::kStarSlot, kStarSlotRim);
         return;
     }
     if (image.modal) {
@@ -165,15 +173,22 @@ void WidgetPainter::slider(const Slider& slider, const CanvasRect& box) {
                        palette::kKnob);
 }
 
-// A padlock in the top-right corner of what it locks, leaving its label to read.
+// A five-pointed star filling `box`: a rim `rim` of its size wide round its face.
+void WidgetPainter::star(const CanvasRect& box, Color rim, Color face, float rimShare) {
+    const float rimWidth = std::max(1.0f, std::min(box.width, box.height) * rimShare);
+    const Vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
+    const std::array<Vec2, 10> outer = starCorners(box);
+    const std::array<Vec2, 10> inner = starCorners(box, rimWidth);
+    batch_.fan(centre, outer.data(), outer.size(), rim);
+    batch_.fan(centre, inner.data(), inner.size(), face);
+}
+
 void WidgetPainter::lock(const CanvasRect& box) {
-    const float side = std::min(box.width, box.height) * 0.38f;
-    const CanvasRect body{box.x + box.width - side * 0.5f, box.y - side * 0.1f, side, side * 0.75f};
-    const CanvasRect shackle{body.x + side * 0.2f, body.y - side * 0.45f, side * 0.6f, side * 0.8f};
-    batch_.roundedRect(shackle, shackle.width / 2, palette::kLock);
-    batch_.roundedRect(inset(shackle, side * 0.12f), shackle.width / 2 - side * 0.12f,
-                       palette::kLockHole);
-    batch_.roundedRect(body, side * 0.12f, palette::kLock);
+    const PadlockParts lock = padlockParts(box);
+    const float rim = lock.side * 0.12f;
+    batch_.roundedRect(lock.shackle, lock.shackle.width / 2, palette::kLock);
+    batch_.roundedRect(inset(lock.shackle, rim), lock.shackle.width / 2 - rim, palette::kLockHole);
+    batch_.roundedRect(lock.body, rim, palette::kLock);
 }
 
 // The square in a grid of its colours, the hue strip in bands, a ring on each choice.

@@ -13,7 +13,9 @@ class ColorPicker;
 class TextEntry;
 
 // Draws the placed widgets, back to front, as the player sees them: panels as rounded
-// rectangles, buttons with their labels, texts, fills as bars, sliders and text fields.
+// rectangles, buttons with their labels, texts, fills as bars, sliders and text fields; stars
+// (earned, and the empty slots they fill) as five-pointed stars and locks as padlocks, inside
+// their rectangles. What a scroll strip holds is clipped to the strip.
 class WidgetPainter {
   public:
     WidgetPainter(FontAtlas* font, UiBatch& batch) : batch_(batch), text_(font, batch) {}
@@ -32,6 +34,7 @@ class WidgetPainter {
     void field(const TextField& field, const CanvasRect& box, const TextEntry& entry);
     void picker(const ColorPicker& picker, const CanvasRect& canvasBox);
     void lock(const CanvasRect& box);
+    void star(const CanvasRect& box, Color rim, Color face, float rimShare);
     void bar(const CanvasRect& box, float amount, Color fill);
     float radiusOf(const CanvasRect& box) const;
     bool coversScreen(const CanvasRect& box) const;

@@ -121,8 +121,23 @@ void DesktopGame::handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             pointer_.move(canvasPoint(event.motion.x, event.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+            wheel(event.wheel);
+            break;
         default:
             break;
+    }
+}
+
+// Rolling the wheel away from the player, or to the left, goes back toward the first tile.
+void DesktopGame::wheel(const SDL_MouseWheelEvent& event) {
+    const float flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    const float notches = flip * static_cast<float>(event.x - event.y);
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    if (notches != 0.0f) {
+        pointer_.wheel(canvasPoint(x, y), widgets_, notches);
     }
 }
 
@@ -156,7 +171,8 @@ void DesktopGame::handleTyping(const SDL_Event& event) {
 void DesktopGame::stepEngine() {
     Engine& engine = session_.engine();
     pointer_.feed(engine.input());
-    keys_.feed(engine, entry_.active() || session_.platform().modalShown(), pad_.held());
+    keys_.feed(engine, entry_.active() || session_.platform().modalShown(), pad_.held(),
+               strip_.get());
     feedKeys();
     if (!session_.frame()) {
         open_ = false;
@@ -168,6 +184,7 @@ void DesktopGame::draw() {
     drawTimer_.begin();
     const bool overWorld = world_.draw(session_.engine(), size.x, size.y);
     widgets_ = placeWidgets(session_.engine().scenes());
+    strip_ = stripIn(widgets_);
     batch_.begin(size.x, size.y);
     painter_.paint(widgets_,
                    CanvasView::fit(static_cast<float>(size.x), static_cast<float>(size.y)), entry_,

@@ -59,6 +59,7 @@ class DesktopGame {
     void handle(const SDL_Event& event);
     void handleTyping(const SDL_Event& event);
     bool blockedByModal(const SDL_Event& event) const;
+    void wheel(const SDL_MouseWheelEvent& event);
     void stepEngine();
     void draw();
     Vec2 canvasPoint(int x, int y) const;
@@ -75,7 +76,9 @@ class DesktopGame {
     FrameClock clock_;
     DrawTimer drawTimer_;
     SceneAudio audio_;
+    // As the last drawn frame placed them; a step after it may destroy what they point to.
     std::vector<PlacedWidget> widgets_;
+    Ref<ScrollStrip> strip_;             // the strip on screen, held safely across those steps
     std::vector<std::string> keysDown_;  // since the last step, for the engine's Input
     bool keysFed_ = false;
     bool pointerFed_ = false;
