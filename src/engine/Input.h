@@ -35,6 +35,10 @@ class Input {
     float GetAxis(std::string_view name) const;
     void setAxis(std::string name, float value) { axes_[std::move(name)] = value; }
 
+    // Keys by name ("Escape", "Return", "Left", "Space", "A") that went down since the last frame.
+    bool keyDown(std::string_view name) const;
+    void setKeysDown(std::vector<std::string> keys) { keysDown_ = std::move(keys); }
+
     Vec3 acceleration() const { return acceleration_; }
     void setAcceleration(Vec3 a) { acceleration_ = a; }
     DeviceOrientation deviceOrientation() const { return orientation_; }
@@ -47,6 +51,7 @@ class Input {
 
   private:
     std::vector<Touch> touches_;
+    std::vector<std::string> keysDown_;
     std::map<std::string, float, std::less<>> axes_;
     Vec3 acceleration_{};
     DeviceOrientation orientation_ = DeviceOrientation::LandscapeLeft;

@@ -31,6 +31,8 @@ class Widget : public Component {
     bool modal = false;
     // One of the on-screen driving controls, which the window hides while keys drive.
     bool touchControl = false;
+    // Its children are seen, and hit, only inside its rectangle (a scroll strip's window).
+    bool clipsChildren = false;
 };
 
 class Text : public Behaviour<Text, Widget> {

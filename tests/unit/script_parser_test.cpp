@@ -65,6 +65,13 @@ TEST(ScriptParserTest, RefusesABadLineNamingItAndWhatIsWrong) {
         {"swipe 1e300", "script:1: DX must be from -1000000 to 1000000, got '1e300'"},
         {"expect fill Bar 1e39", "script:1: VALUE must be from -1000000 to 1000000"},
         {"wait 1\nstore earn int 5\0junk"sv, "script:2: a NUL byte; a script is text"},
+        {"click 960", "script:1: usage: click X Y"},
+        {"click 960 up", "script:1: Y must be a number, got 'up'"},
+        {"drag Strip -400", "script:1: usage: drag NAME DX DY"},
+        {"drag Strip 1e7 0", "script:1: DX must be from -1000000 to 1000000, got '1e7'"},
+        {"key Enter", "script:1: expected a key Escape|Return|Left|Right|Up|Down|Tab|Space"},
+        {"key a", "script:1: expected a key"},
+        {"key AB", "script:1: expected a key"},
         {"\n\nads admob banner loaded",
          "script:3: expected 'ads admob interstitial loaded|failed'"},
     };
@@ -99,6 +106,10 @@ down accelarator
 up accelarator
 slide Volume 0.3
 type Name "A B"
+click 960 540
+drag container -400 0
+key Escape
+key Q
 swipe -120
 twofinger 2.5
 tilt -0.4

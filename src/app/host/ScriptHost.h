@@ -6,6 +6,7 @@
 namespace cs {
 
 class GameObject;
+class ScriptScreen;
 
 // What a scenario script needs of the host it runs under beyond the game itself: the frames,
 // shown however the host shows them, and pictures of them. The game logic is the same under
@@ -19,6 +20,8 @@ class ScriptHost {
     virtual std::optional<std::string> screenshot(const std::string& name) = 0;
     // Whether a widget of `object` was in the frame last drawn.
     virtual bool drawn(const GameObject& object) const = 0;
+    // The drawn screen the script's hands act through; it feeds the engine within `frame`.
+    virtual ScriptScreen& screen() = 0;
 };
 
 }  // namespace cs

@@ -58,7 +58,12 @@ ScriptRunner::Failure ScriptRunner::press(const std::string& name, const std::st
         // A finger lifts from a held button whatever happened to it meanwhile, or from a
         // slider it dragged.
         for (GameObject* object : objectsNamed(session_.engine().scenes(), name)) {
-            if (Button* held = object->GetComponent<Button>(); held && held->pointerUp()) {
+            Button* held = object->GetComponent<Button>();
+            if (held != nullptr && host_ != nullptr && held->held()) {
+                screen().pointerUp(heldAt_);
+                return std::nullopt;
+            }
+            if (held != nullptr && host_ == nullptr && held->pointerUp()) {
                 return std::nullopt;
             }
             if (Slider* dragged = object->GetComponent<Slider>()) {
@@ -71,6 +76,9 @@ ScriptRunner::Failure ScriptRunner::press(const std::string& name, const std::st
     if (button == nullptr) {
         return "expected a button " + name + " the player can press, found " + problem;
     }
+    if (host_ != nullptr) {
+        return pressOnScreen(*button, name, how);
+    }
     how == "press" ? button->click() : button->pointerDown();
     return std::nullopt;
 }
@@ -81,6 +89,9 @@ ScriptRunner::Failure ScriptRunner::slide(const std::string& name, double value)
     if (slider == nullptr) {
         return "expected a slider " + name + " the player can drag, found " + problem;
     }
+    if (host_ != nullptr) {
+        return slideOnScreen(*slider, name, value);
+    }
     slider->setValue(static_cast<float>(value));
     return std::nullopt;
 }
@@ -90,6 +101,9 @@ ScriptRunner::Failure ScriptRunner::type(const std::string& name, const std::str
     TextField* field = findWidget<TextField>(session_.engine(), name, problem);
     if (field == nullptr) {
         return "expected a text field " + name + " the player can type in, found " + problem;
+    }
+    if (host_ != nullptr) {
+        return typeOnScreen(*field, name, text);
     }
     field->enter(text);
     return std::nullopt;

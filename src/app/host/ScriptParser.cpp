@@ -63,6 +63,14 @@ std::optional<Words> splitScriptLine(std::string_view line, std::string& error) 
     return words;
 }
 
+bool isScriptKeyName(std::string_view name) {
+    static constexpr std::string_view kNamedKeys[] = {"Escape", "Return", "Left", "Right",
+                                                      "Up",     "Down",   "Tab",  "Space"};
+    const bool letter = name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z';
+    return letter ||
+           std::find(std::begin(kNamedKeys), std::end(kNamedKeys), name) != std::end(kNamedKeys);
+}
+
 namespace {
 
 using Check = std::function<std::string(const Words&)>;
@@ -136,6 +144,14 @@ std::string checkStore(const Words& w) {
 
 std::string checkExpect(const Words& w);
 
+std::string checkKeyName(const Words& w) {
+    return isScriptKeyName(w[1])
+               ? ""
+               : "expected a key Escape|Return|Left|Right|Up|Down|Tab|Space or a letter A-Z, "
+                 "got '" +
+                     w[1] + "'";
+}
+
 // A picture's name is a plain file name: it lands in the screenshot folder, nowhere else.
 std::string checkPictureName(const Words& w) {
     const std::string& name = w[1];
@@ -172,12 +188,24 @@ const std::map<std::string, Form, std::less<>>& commandForms() {
           }}},
         {"load", {1, 1, "load SCENE", nullptr}},
         {"press", {1, 1, "press NAME", nullptr}},
-        {"key", {1, 1, "key NAME", nullptr}},
         {"down", {1, 1, "down NAME", nullptr}},
         {"up", {1, 1, "up NAME", nullptr}},
         {"slide",
          {2, 2, "slide NAME VALUE", [](const Words& w) { return needNumber(w[2], "VALUE"); }}},
         {"type", {2, 2, "type NAME TEXT", nullptr}},
+        {"click",
+         {2, 2, "click X Y",
+          [](const Words& w) {
+              std::string e = needNumber(w[1], "X");
+              return e.empty() ? needNumber(w[2], "Y") : e;
+          }}},
+        {"drag",
+         {3, 3, "drag NAME DX DY",
+          [](const Words& w) {
+              std::string e = needNumber(w[2], "DX");
+              return e.empty() ? needNumber(w[3], "DY") : e;
+          }}},
+        {"key", {1, 1, "key NAME", checkKeyName}},
         {"swipe", {1, 1, "swipe DX", [](const Words& w) { return needNumber(w[1], "DX"); }}},
         {"twofinger",
          {1, 1, "twofinger MOUSE_X", [](const Words& w) { return needNumber(w[1], "MOUSE_X"); }}},

@@ -23,6 +23,10 @@ std::optional<Words> splitScriptLine(std::string_view line, std::string& error);
 // takes. On a bad line, nothing and `error` = "script:LINE: message".
 std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string& error);
 
+// The keys a script can press: Escape, Return, Left, Right, Up, Down, Tab, Space and the
+// letters A to Z (capitals).
+bool isScriptKeyName(std::string_view name);
+
 // Empty when `words` are a well-formed command, else what is wrong with them.
 std::string checkScriptCommand(const Words& words);
 

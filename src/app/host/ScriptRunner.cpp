@@ -7,7 +7,6 @@
 #include "app/host/SceneQueries.h"
 #include "app/host/ScriptHost.h"
 #include "app/host/ScriptValues.h"
-#include "engine/MenuFocus.h"
 #include "engine/Physics.h"
 #include "engine/TextEscape.h"
 #include "engine/Widgets.h"
@@ -35,7 +34,7 @@ std::string joinedFrom(const Words& w, std::size_t first) {
 
 ScriptRunner::ScriptRunner(GameSession& session, std::ostream& out, std::ostream& err,
                            ScriptHost* host)
-    : session_(session), out_(out), err_(err), host_(host) {}
+    : session_(session), out_(out), err_(err), host_(host), headless_(session.engine()) {}
 
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& command : commands) {
@@ -80,6 +79,9 @@ ScriptRunner::Failure ScriptRunner::execute(const Words& w) {
 bool ScriptRunner::step() {
     if (ended_) {
         return false;
+    }
+    if (host_ == nullptr) {
+        headless_.feed();
     }
     const bool going = host_ != nullptr ? host_->frame() : session_.frame();
     ended_ = !going && !session_.quit();
@@ -161,11 +163,6 @@ ScriptRunner::Failure ScriptRunner::executeSetup(const Words& w) {
 ScriptRunner::Failure ScriptRunner::executeInput(const Words& w) {
     Input& input = session_.engine().input();
     const std::string& name = w[0];
-    if (name == "key") {
-        input.setLastDevice(InputDevice::Keyboard);
-        session_.engine().global<MenuFocus>().key(session_.engine(), w[1]);
-        return std::nullopt;
-    }
     if (name == "press" || name == "down" || name == "up" || name == "slide" || name == "type" ||
         name == "swipe" || name == "twofinger") {
         input.setLastDevice(InputDevice::Pointer);
@@ -178,6 +175,18 @@ ScriptRunner::Failure ScriptRunner::executeInput(const Words& w) {
     }
     if (name == "type") {
         return type(w[1], w[2]);
+    }
+    if (name == "click") {
+        return click(
+            {static_cast<float>(*parseNumber(w[1])), static_cast<float>(*parseNumber(w[2]))});
+    }
+    if (name == "drag") {
+        return drag(
+            w[1], {static_cast<float>(*parseNumber(w[2])), static_cast<float>(*parseNumber(w[3]))});
+    }
+    if (name == "key") {
+        input.setLastDevice(InputDevice::Keyboard);
+        return key(w[1]);
     }
     if (name == "touch") {
         return touch(w[1]);

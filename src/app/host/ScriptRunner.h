@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/host/HeadlessScreen.h"
 #include "app/host/ScriptParser.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -15,6 +16,9 @@ namespace cs {
 class GameObject;
 class GameSession;
 class ScriptHost;
+class Slider;
+class TextField;
+class Widget;
 
 // Runs a checked scenario script against a session, command by command between frames.
 class ScriptRunner {
@@ -51,6 +55,14 @@ class ScriptRunner {
     Failure type(const std::string& name, const std::string& text);
     Failure touch(const std::string& target);
     Failure autopilot(bool on);
+    // Through the screen, where the widget is drawn (the window's mouse and keys).
+    Failure pressOnScreen(const Widget& widget, const std::string& name, const std::string& how);
+    Failure slideOnScreen(const Slider& slider, const std::string& name, double value);
+    Failure typeOnScreen(const TextField& field, const std::string& name, const std::string& text);
+    Failure click(Vec2 point);
+    Failure drag(const std::string& name, Vec2 by);
+    Failure key(const std::string& name);
+    ScriptScreen& screen();
     void swipe(float dx);
     void twoFinger(float mouseX);
     void releaseTouch();
@@ -72,7 +84,9 @@ class ScriptRunner {
     std::ostream& out_;
     std::ostream& err_;
     ScriptHost* host_;
-    bool ended_ = false;  // the host stopped giving frames (its window closed)
+    HeadlessScreen headless_;  // the screen when there is no window
+    Vec2 heldAt_;              // where the finger went down for a held button
+    bool ended_ = false;       // the host stopped giving frames (its window closed)
     // The body a `touch` moved into a trigger, and where it came from.
     Ref<GameObject> touched_;
     Vec3 touchedHome_;

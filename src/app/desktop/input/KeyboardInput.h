@@ -28,6 +28,7 @@ class KeyboardInput {
     // Sets the axes for the coming step from the keys held now and the gamepad's `pad`, and
     // holds `strip` to the side they steer; none while the player types into a field.
     void feed(Engine& engine, bool typing, const HeldDrive& pad = {}, ScrollStrip* strip = nullptr);
+    bool holding() const { return !held_.empty(); }
 
   private:
     void nitro(bool down, Engine& engine);

@@ -10,33 +10,7 @@
 namespace cs {
 
 Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point) {
-    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
-        if (!it->rect.contains(point) || !it->clip.contains(point)) {
-            if (const auto* image = dynamic_cast<const Image*>(it->widget);
-                image != nullptr && image->modal) {
-                return it->widget;
-            }
-            continue;
-        }
-        const GameObject& object = it->widget->gameObject();
-        if (auto* button = object.GetComponent<Button>()) {
-            return button;
-        }
-        if (auto* slider = object.GetComponent<Slider>()) {
-            return slider;
-        }
-        if (auto* field = object.GetComponent<TextField>()) {
-            return field;
-        }
-        if (auto* picker = object.GetComponent<ColorPicker>()) {
-            return picker;
-        }
-        if (const auto* image = dynamic_cast<const Image*>(it->widget);
-            image != nullptr && (image->modal || (image->raycastTarget && image->color.a > 0.5f))) {
-            return it->widget;
-        }
-    }
-    return nullptr;
+    return pointerTarget(widgets, point);
 }
 
 namespace {
@@ -81,7 +55,7 @@ void PointerInput::press(Vec2 point, const std::vector<PlacedWidget>& widgets, T
     strip_ = nullptr;
     beganPending_ = true;
     position_ = reported_ = point;
-    Widget* hit = hitAt(widgets, point);
+    Widget* hit = pointerTarget(widgets, point);
     if (auto* field = dynamic_cast<TextField*>(hit)) {
         entry.begin(*field);
         return;
@@ -173,7 +147,7 @@ void PointerInput::release(Vec2 point, const std::vector<PlacedWidget>& widgets)
     if (Button* button = button_.get()) {
         button_ = nullptr;
         button->pointerUp();
-        if (hitAt(widgets, point) == button) {
+        if (pointerTarget(widgets, point) == button) {
             button->click();
         }
     }

@@ -12,10 +12,7 @@ namespace cs {
 
 class TextEntry;
 
-// The topmost widget under `point` that takes the pointer: a button, slider, text field or
-// colour picker (an image on a button's object stands for the button), a visible panel that
-// keeps the pointer from what lies beneath it, or a shown modal dialog wherever the point is
-// outside it. Nothing when the point is on bare canvas.
+// The widget the pointer lands on at `point`: the engine's one hit test (pointerTarget).
 Widget* hitAt(const std::vector<PlacedWidget>& widgets, Vec2 point);
 
 // The mouse as the player's one finger, in canvas points. Going down on a button presses it
@@ -34,6 +31,8 @@ class PointerInput {
     void wheel(Vec2 point, const std::vector<PlacedWidget>& widgets, float notches);
     // Sets the engine's touches for the coming step.
     void feed(Input& input);
+    // Down, or with a phase still to report.
+    bool busy() const { return down_ || beganPending_ || endedPending_; }
 
   private:
     void drag(Vec2 point);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/WidgetLayout.h"
 
 namespace cs {
+
+// The first scroll strip on screen, if any: the one the arrow keys and the gamepad move.
+ScrollStrip* stripIn(const std::vector<PlacedWidget>& widgets);
 
 // The canvas fitted into the window keeping its aspect, centred.
 struct CanvasView {
@@ -15,6 +20,8 @@ struct CanvasView {
     Vec2 toCanvas(Vec2 window) const;
     // A canvas rectangle as window pixels: the top-left corner and the size.
     CanvasRect toWindow(const CanvasRect& rect) const;
+    // A canvas point (y up) as a window pixel (y down).
+    Vec2 toWindow(Vec2 canvas) const;
 };
 
 }  // namespace cs

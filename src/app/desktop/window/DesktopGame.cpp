@@ -1,6 +1,7 @@
 #include "app/desktop/window/DesktopGame.h"
 
 #include "app/desktop/input/TouchControls.h"
+#include "app/desktop/input/KeyNames.h"
 #include "app/desktop/render/Screenshot.h"
 #include "app/host/GameSession.h"
 #include "engine/MenuFocus.h"
@@ -52,11 +53,28 @@ bool DesktopGame::run(const Limits& limits) {
 void DesktopGame::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (entry_.active()) {
-            handleTyping(event);
-        } else {
-            handle(event);
+        dispatch(event);
+    }
+}
+
+void DesktopGame::dispatch(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+        if (std::string name = keyName(event.key.keysym.sym); !name.empty()) {
+            keysDown_.push_back(std::move(name));
         }
+    }
+    if (entry_.active()) {
+        handleTyping(event);
+    } else {
+        handle(event);
+    }
+}
+
+void DesktopGame::feedKeys() {
+    if (!keysDown_.empty() || keysFed_) {
+        keysFed_ = !keysDown_.empty();
+        session_.engine().input().setKeysDown(std::move(keysDown_));
+        keysDown_.clear();
     }
 }
 
@@ -205,6 +223,7 @@ void DesktopGame::stepEngine() {
     pointer_.feed(engine.input());
     keys_.feed(engine, entry_.active() || session_.platform().modalShown(), pad_.held(),
                strip_.get());
+    feedKeys();
     if (!session_.frame()) {
         open_ = false;
     }
@@ -231,9 +250,12 @@ void DesktopGame::draw() {
 }
 
 Vec2 DesktopGame::canvasPoint(int x, int y) const {
+    return windowView().toCanvas({static_cast<float>(x), static_cast<float>(y)});
+}
+
+CanvasView DesktopGame::windowView() const {
     const SDL_Point size = window_.size();
-    return CanvasView::fit(static_cast<float>(size.x), static_cast<float>(size.y))
-        .toCanvas({static_cast<float>(x), static_cast<float>(y)});
+    return CanvasView::fit(static_cast<float>(size.x), static_cast<float>(size.y));
 }
 
 }  // namespace cs

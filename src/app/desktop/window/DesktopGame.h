@@ -42,11 +42,22 @@ class DesktopGame {
     bool saveFrame(const std::string& path);
     // Whether a widget of `object` is among those the window draws now.
     bool drawn(const GameObject& object) const;
+    // A script's hands through the screen: the frame drawn now (and shown), as the player would
+    // see it before acting; an event as SDL would deliver it from the mouse or the keyboard.
+    const std::vector<PlacedWidget>& drawForScript();
+    void scriptEvent(const SDL_Event& event);
+    // The canvas as it lies in the window, in the window pixels the mouse reports.
+    CanvasView windowView() const;
+    const TextEntry& textEntry() const { return entry_; }
     // Every frame's drawing time, once switched on.
     DrawTimer& drawTimer() { return drawTimer_; }
 
   private:
     void handleEvents();
+    void dispatch(const SDL_Event& event);
+    // The script's finger and keys for the coming step, while they have something to report.
+    void feedScriptHands();
+    void feedKeys();
     void handle(const SDL_Event& event);
     void handleTyping(const SDL_Event& event);
     void key(const SDL_KeyboardEvent& event);
@@ -74,7 +85,11 @@ class DesktopGame {
     SceneAudio audio_;
     // As the last drawn frame placed them; a step after it may destroy what they point to.
     std::vector<PlacedWidget> widgets_;
-    Ref<ScrollStrip> strip_;  // the strip on screen, held safely across those steps
+    Ref<ScrollStrip> strip_;             // the strip on screen, held safely across those steps
+    std::vector<std::string> keysDown_;  // since the last step, for the engine's Input
+    bool keysFed_ = false;
+    bool pointerFed_ = false;
+    bool keysHeldFed_ = false;
     bool open_ = true;
     std::optional<bool> fullScreen_, vsync_;  // as last applied
     Uint64 lastDrawn_ = 0;  // when a scripted run last drew, in performance-counter ticks

@@ -3,6 +3,7 @@
 #include "app/desktop/render/Screenshot.h"
 #include "app/desktop/window/DesktopGame.h"
 #include "app/host/GameSession.h"
+#include "engine/Engine.h"
 
 namespace cs {
 
@@ -24,6 +25,7 @@ bool DesktopGame::scriptStep() {
     if (!open_) {
         return false;
     }
+    feedScriptHands();
     const bool going = session_.frame();
     const Uint64 now = SDL_GetPerformanceCounter();
     const auto interval = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) /
@@ -35,6 +37,34 @@ bool DesktopGame::scriptStep() {
         window_.present();
     }
     return going;
+}
+
+// Only while the script's finger or keys are in use, and once more to let go: between them the
+// script's own touches and axes (swipe, throttle, steer) stand.
+void DesktopGame::feedScriptHands() {
+    Engine& engine = session_.engine();
+    const bool pointing = pointer_.busy();
+    if (pointing || pointerFed_) {
+        pointer_.feed(engine.input());
+        pointerFed_ = pointing;
+    }
+    const bool holding = keys_.holding();
+    if (holding || keysHeldFed_) {
+        keys_.feed(engine, entry_.active());
+        keysHeldFed_ = holding;
+    }
+    feedKeys();
+}
+
+const std::vector<PlacedWidget>& DesktopGame::drawForScript() {
+    draw();
+    window_.present();
+    lastDrawn_ = SDL_GetPerformanceCounter();
+    return widgets_;
+}
+
+void DesktopGame::scriptEvent(const SDL_Event& event) {
+    dispatch(event);
 }
 
 bool DesktopGame::saveFrame(const std::string& path) {
