@@ -1,7 +1,8 @@
 // A steady frame of driving takes no memory from the heap: every malloc of the process is
 // counted (the benchmarks' counter stands in for malloc in this binary), over 600 frames of a
-// level driven by the autopilot, after the same drive once before so that what grows once in a
-// process has grown. The frames counted include a coin picked up and flown to the counter.
+// level driven by the autopilot from the frame after its opening, after the same drive once
+// before so that what grows once in a process has grown. The frames counted include the end of
+// the level's intro, the motion blur coming on, and a coin picked up and flown to the counter.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ const LevelCase kLevels[] = {
 
 std::string startDriving(const LevelCase& level) {
     return std::string("store ") + level.selectKey + " int 0\nload " + level.scene +
-           "\nwait 4\nautopilot on\n";
+           "\nautopilot on\n";
 }
 
 struct Drive {
@@ -69,6 +70,7 @@ TEST_P(SteadyDrivingTest, TakesNoHeapMemoryInAFrame) {
     ASSERT_TRUE(bench::runQuietly(*session, startDriving(level)));
     drive(*session, kDrivenFrames);
     ASSERT_TRUE(bench::runQuietly(*session, startDriving(level)));
+    session->frame();  // the level's opening: its objects start
 
     const Drive counted = drive(*session, kDrivenFrames);
 
