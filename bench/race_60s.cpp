@@ -1,7 +1,8 @@
 // Sixty seconds of racing, physics and game logic, headless: how many times faster than real time
 // it runs. The autopilot drives GT level 15, the longest, in a tuned car; when it finishes, the
 // level is opened again. Only the frames in which the race clock runs are timed: the level's
-// opening, its count-in and what follows the finish are not, so all 60 s are spent driving.
+// opening, its count-in and what follows the finish are not, so all 60 s are spent driving. The
+// same 60 s are raced once before, untimed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,6 +26,9 @@ load LevelsScene
 autopilot on
 )";
 constexpr double kRaceSeconds = 60.0;
+// Raced first, untimed, so that what grows once in a process (a first contact, a first coin)
+// has grown before the 60 s are counted.
+constexpr double kWarmUpSeconds = kRaceSeconds;
 // A race clock that stood still this long means the race is over.
 constexpr int kStillFrames = 30;
 constexpr int kMaxFrames = 60 * 60 * 10;
@@ -41,15 +45,21 @@ struct Racing {
     long long allocations = 0;
 };
 
-// Runs frames until the race clock has run for kRaceSeconds, opening the level again after each
+// Runs frames until the race clock has run for `seconds`, opening the level again after each
 // finish; what happens while the clock stands is not counted.
-bool race(cs::GameSession& session, Racing& racing) {
+bool race(cs::GameSession& session, Racing& racing, double seconds) {
     if (!cs::bench::runQuietly(session, kStartRace)) {
         return false;
     }
     bool clockRan = false;
+    bool opening = true;  // the frame after a load starts the level and its clock
     int still = 0;
-    for (int frame = 0; frame < kMaxFrames && racing.raceSeconds < kRaceSeconds; ++frame) {
+    for (int frame = 0; frame < kMaxFrames && racing.raceSeconds < seconds; ++frame) {
+        if (opening) {
+            session.frame();
+            opening = false;
+            continue;
+        }
         const float before = raceClock(session);
         const long long allocated = cs::bench::allocationCount();
         const Clock::time_point start = Clock::now();
@@ -67,19 +77,22 @@ bool race(cs::GameSession& session, Racing& racing) {
             if (!cs::bench::runQuietly(session, kStartRace)) {
                 return false;
             }
+            opening = true;
             clockRan = false;
             still = 0;
         }
     }
-    return racing.raceSeconds >= kRaceSeconds;
+    return racing.raceSeconds >= seconds;
 }
 
 void BM_SixtySecondRace(benchmark::State& state) {
     Racing total;
     for (auto _ : state) {
         const auto session = cs::bench::bootedSession();
+        Racing warmUp;
         Racing racing;
-        if (!cs::bench::runQuietly(*session, kTunedCar) || !race(*session, racing)) {
+        if (!cs::bench::runQuietly(*session, kTunedCar) ||
+            !race(*session, warmUp, kWarmUpSeconds) || !race(*session, racing, kRaceSeconds)) {
             state.SkipWithError("the race did not run for 60 s");
             break;
         }

@@ -51,6 +51,14 @@ void BM_SceneFrame(benchmark::State& state, SceneCase c) {
         state.SkipWithError("the scene did not open");
         return;
     }
+    // A drive is driven once, untimed, before it is measured: what grows once in a process (a
+    // first contact, a first coin) has grown by then.
+    if (c.autopilot) {
+        for (int i = 0; i < c.reopenEvery; ++i) {
+            session.frame();
+        }
+        openScene(session, c);
+    }
     long long frames = 0;
     long long untimedAllocations = 0;
     const long long before = cs::bench::allocationCount();

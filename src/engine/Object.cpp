@@ -15,7 +15,7 @@ Object::~Object() {
 
 void Object::rememberName() const {
 #ifndef NDEBUG
-    engine_->objects_.rememberName(id_, objectName(*this));
+    engine_->objects_.rememberName(id_, *this);
 #endif
 }
 

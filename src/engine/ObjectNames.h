@@ -2,6 +2,8 @@
 
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace cs {
 
@@ -13,5 +15,18 @@ std::string objectName(const Object& object);
 
 // A type as written in the code ("cs::RaycastCar").
 std::string typeName(const std::type_info& type);
+
+// The names of the types met so far, each demangled once.
+class TypeNames {
+  public:
+    const std::string& of(const std::type_info& type);
+
+  private:
+    std::vector<std::pair<const std::type_info*, std::string>> names_;
+};
+
+// objectName(object) added to the end of `out`, with no string made on the way: once the types
+// are known and `out` has the room, it takes no memory.
+void appendObjectName(std::string& out, const Object& object, TypeNames& types);
 
 }  // namespace cs

@@ -10,6 +10,10 @@ ObjectId ObjectTable::add(Object* object) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+#ifndef NDEBUG
+        constexpr std::size_t kNameRoom = 128;
+        slots_.back().name.reserve(kNameRoom);
+#endif
     }
     slots_[index].object = object;
     return {index, slots_[index].generation};
@@ -28,10 +32,12 @@ void ObjectTable::remove(ObjectId id) {
 }
 
 #ifndef NDEBUG
-void ObjectTable::rememberName(ObjectId id, std::string name) {
+void ObjectTable::rememberName(ObjectId id, const Object& object) {
     if (id.index < slots_.size()) {
-        slots_[id.index].namedGeneration = id.generation;
-        slots_[id.index].name = std::move(name);
+        Slot& slot = slots_[id.index];
+        slot.namedGeneration = id.generation;
+        slot.name.clear();
+        appendObjectName(slot.name, object, typeNames_);
     }
 }
 #endif

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ObjectNames.h"
+
 namespace cs {
 
 class Object;
@@ -30,8 +32,9 @@ class ObjectTable {
 
 #ifndef NDEBUG
     // Debug builds keep the name of each slot's last destroyed object, so that a stale id can
-    // say what it referred to.
-    void rememberName(ObjectId id, std::string name);
+    // say what it referred to. Each slot has room for a name made at its creation, so a
+    // destruction in the middle of a race takes no memory.
+    void rememberName(ObjectId id, const Object& object);
 #endif
     // The remembered name of the object `id` referred to, else "slot N, generation G".
     std::string nameOf(ObjectId id) const;
@@ -47,6 +50,9 @@ class ObjectTable {
     };
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
+#ifndef NDEBUG
+    TypeNames typeNames_;
+#endif
 };
 
 }  // namespace cs

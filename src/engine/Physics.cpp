@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/PhysicsBody.h"
 #include "engine/PhysicsScenery.h"
+#include "engine/SceneryBroadphase.h"
 #include "engine/TriggerContacts.h"
 
 namespace cs {
@@ -23,7 +24,7 @@ bool partOfBody(const Collider& collider) {
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    SceneryBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 

@@ -8,19 +8,37 @@
 
 namespace cs {
 
+namespace {
+
+// The body's shape, kept in `body`: one collider at its object's origin is its own shape, as
+// Bullet then meets it with the one algorithm for that pair of shapes; others are placed in a
+// compound.
+btCollisionShape* placeShapes(PhysicsBody& body, const std::vector<const Collider*>& colliders) {
+    const Vec3 scale = lossyScale(*body.object);
+    if (colliders.size() == 1 && colliders.front()->center == Vec3{}) {
+        body.shapes.push_back(colliders.front()->makeShape(scale));
+        return body.shapes.back().get();
+    }
+    auto compound = std::make_unique<btCompoundShape>();
+    for (const Collider* collider : colliders) {
+        auto shape = collider->makeShape(scale);
+        compound->addChildShape(
+            btTransform(btQuaternion::getIdentity(), toBullet(collider->center)), shape.get());
+        body.shapes.push_back(std::move(shape));
+    }
+    body.shapes.push_back(std::move(compound));
+    return body.shapes.back().get();
+}
+
+}  // namespace
+
 std::unique_ptr<PhysicsBody> makeSceneryBody(Collider& collider) {
     auto body = std::make_unique<PhysicsBody>();
     body->collider = &collider;
     body->object = &collider.gameObject();
     body->trigger = collider.isTrigger;
-    auto shape = collider.makeShape(lossyScale(*body->object));
-    auto compound = std::make_unique<btCompoundShape>();
-    compound->addChildShape(btTransform(btQuaternion::getIdentity(), toBullet(collider.center)),
-                            shape.get());
     body->bullet = std::make_unique<btCollisionObject>();
-    body->bullet->setCollisionShape(compound.get());
-    body->shapes.push_back(std::move(shape));
-    body->shapes.push_back(std::move(compound));
+    body->bullet->setCollisionShape(placeShapes(*body, {&collider}));
     body->lastPose = worldPose(*body->object);
     body->lastWorldVersion = body->object->transform().worldVersion();
     body->bullet->setWorldTransform(body->lastPose);
@@ -39,8 +57,7 @@ std::unique_ptr<PhysicsBody> makeMovingBody(Rigidbody& rigidbody) {
     auto body = std::make_unique<PhysicsBody>();
     body->rigidbody = &rigidbody;
     body->object = &rigidbody.gameObject();
-    auto compound = std::make_unique<btCompoundShape>();
-    Vec3 scale = lossyScale(*body->object);
+    std::vector<const Collider*> solids;
     for (const auto& component : body->object->components()) {
         auto* collider = dynamic_cast<Collider*>(component.get());
         if (collider == nullptr || collider->isTrigger || !collider->isActiveAndEnabled()) {
@@ -49,24 +66,22 @@ std::unique_ptr<PhysicsBody> makeMovingBody(Rigidbody& rigidbody) {
         if (!body->collider) {
             body->collider = collider;
         }
-        auto shape = collider->makeShape(scale);
-        compound->addChildShape(
-            btTransform(btQuaternion::getIdentity(), toBullet(collider->center)), shape.get());
-        body->shapes.push_back(std::move(shape));
+        solids.push_back(collider);
     }
     if (!body->collider) {
         return nullptr;  // a body with no solid collider takes no part in the simulation
     }
+    btCollisionShape* shape = placeShapes(*body, solids);
     bool kinematic = rigidbody.isKinematic();
     btScalar mass = kinematic ? 0.0f : std::max(rigidbody.mass, 0.001f);
     btVector3 inertia(0, 0, 0);
     if (!kinematic) {
-        compound->calculateLocalInertia(mass, inertia);
+        shape->calculateLocalInertia(mass, inertia);
     }
     body->lastPose = worldPose(*body->object);
     body->motion = std::make_unique<btDefaultMotionState>(body->lastPose);
-    auto rigid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(
-        mass, body->motion.get(), compound.get(), inertia));
+    auto rigid = std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(mass, body->motion.get(), shape, inertia));
     if (kinematic) {
         rigid->setCollisionFlags(rigid->getCollisionFlags() |
                                  btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -78,7 +93,6 @@ std::unique_ptr<PhysicsBody> makeMovingBody(Rigidbody& rigidbody) {
     rigid->setLinearVelocity(toBullet(rigidbody.velocity));
     rigid->setAngularVelocity(toBullet(rigidbody.angularVelocity));
     rigid->setUserPointer(body.get());
-    body->shapes.push_back(std::move(compound));
     body->lastVersion = body->object->transform().version();
     body->bullet = std::move(rigid);
     return body;

@@ -77,8 +77,8 @@ void SceneManager::ReloadScene() {
     }
 }
 
-std::string SceneManager::activeSceneName() const {
-    return active_ ? active_->name() : std::string();
+const std::string& SceneManager::activeSceneName() const {
+    return active_ ? active_->name() : noScene_;
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {
@@ -126,6 +126,22 @@ void collectTagged(GameObject& object, std::string_view tag, std::vector<GameObj
         collectTagged(*child, tag, out);
     }
 }
+
+// The first that collectTagged would collect, found without a list.
+GameObject* firstTagged(GameObject& object, std::string_view tag) {
+    if (!object.activeSelf() || object.destroyPending()) {
+        return nullptr;
+    }
+    if (object.compareTag(tag)) {
+        return &object;
+    }
+    for (const auto& child : object.children()) {
+        if (GameObject* found = firstTagged(*child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 }  // namespace
 
 std::vector<GameObject*> SceneManager::findAllWithTag(std::string_view tag) const {
@@ -135,8 +151,17 @@ std::vector<GameObject*> SceneManager::findAllWithTag(std::string_view tag) cons
 }
 
 GameObject* SceneManager::findWithTag(std::string_view tag) const {
-    std::vector<GameObject*> found = findAllWithTag(tag);
-    return found.empty() ? nullptr : found.front();
+    for (const Scene* scene : {active_.get(), persistent_.get()}) {
+        if (scene == nullptr) {
+            continue;
+        }
+        for (std::size_t i = 0; i < scene->roots().size(); ++i) {
+            if (GameObject* found = firstTagged(*scene->roots()[i], tag)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
 }
 
 void SceneManager::advanceBackgroundLoads() {

@@ -44,7 +44,7 @@ class SceneManager {
     void ReloadScene();
 
     Scene* activeScene() const { return active_.get(); }
-    std::string activeSceneName() const;
+    const std::string& activeSceneName() const;
     // Objects kept alive across scene changes live here.
     Scene& persistentScene() { return *persistent_; }
     void DontDestroyOnLoad(GameObject& object);
@@ -83,6 +83,7 @@ class SceneManager {
     std::unique_ptr<Scene> persistent_;
     int pendingIndex_ = -1;
     std::vector<Background> background_;
+    const std::string noScene_;  // the name while no scene is active
 };
 
 template <class T>

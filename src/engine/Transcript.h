@@ -26,6 +26,9 @@ class Transcript {
   public:
     using Clock = std::function<double()>;
 
+    // Room for every entry kept, taken once, so that recording an event takes no memory.
+    Transcript() { entries_.reserve(2 * kKeptEntries); }
+
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // Every entry is also printed here as it happens; nullptr prints nothing.
     void setEcho(std::ostream* out) { echo_ = out; }

@@ -39,9 +39,17 @@ Vec3 flat(Vec3 v) {
 
 }  // namespace
 
+// The line is planned as the autopilot takes the wheel, when the level has one, so that the
+// frames it drives in take no memory for it.
 void Autopilot::OnEnable() {
-    if (auto* car = gameObject().GetComponent<RaycastCar>()) {
-        car->externalInput = true;
+    auto* car = gameObject().GetComponent<RaycastCar>();
+    if (car == nullptr) {
+        return;
+    }
+    car->externalInput = true;
+    TrackWaypoints* line = engine().scenes().findObjectOfType<TrackWaypoints>();
+    if (line != nullptr && line->points.size() >= 2) {
+        plan(*car, *line);
     }
 }
 

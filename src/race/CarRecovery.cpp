@@ -8,7 +8,6 @@
 #include "race/Cameras.h"
 #include "race/CarReset.h"
 #include "race/GamePlayController.h"
-#include "race/TrackWaypoints.h"
 #include "vehicle/RaycastCar.h"
 
 namespace cs {
@@ -31,13 +30,8 @@ bool CarRecovery::racing() const {
 }
 
 const LineGeometry* CarRecovery::line() {
-    if (!line_) {
-        if (const TrackWaypoints* waypoints =
-                engine().scenes().findObjectOfType<TrackWaypoints>()) {
-            line_.emplace(*waypoints);
-        }
-    }
-    return line_ && !line_->empty() ? &*line_ : nullptr;
+    const GamePlayController* race = GamePlayController::instance(engine());
+    return race != nullptr ? race->setup.drivingLine() : nullptr;
 }
 
 void CarRecovery::Update() {
@@ -62,7 +56,7 @@ void CarRecovery::watch(const RaycastCar& car, float dt) {
     const float up = transform().rotation().rotate({0, 1, 0}).y;
     tipped_ = up < kTippedUp && speed < kTippedBelowMs ? tipped_ + dt : 0.0f;
     stuck_ = car.throttleInput > kThrottleHeld && speed < kStuckBelowMs ? stuck_ + dt : 0.0f;
-    const LineProjection at = line_->project(transform().position());
+    const LineProjection at = line()->project(transform().position());
     if (car.wheelsOnGround() >= 2 && std::abs(at.offset) <= at.halfWidth && up >= kTippedUp) {
         leftRoadAt_ = at.along;
     }
@@ -81,7 +75,7 @@ void CarRecovery::request() {
 void CarRecovery::fadeStep(float dt) {
     fadeTime_ += dt;
     if (!placed_ && fadeTime_ >= kFadeSeconds) {
-        putCarBackOnRoad(gameObject(), *line_, leftRoadAt_);
+        putCarBackOnRoad(gameObject(), *line(), leftRoadAt_);
         placed_ = true;
         ++recoveries_;
     }

@@ -36,7 +36,6 @@ class CarRecovery : public Behaviour<CarRecovery> {
     void fadeStep(float dt);
     void showFade(float opacity);
 
-    std::optional<LineGeometry> line_;
     std::optional<float> leftRoadAt_;  // metres along the line where the car last was on the road
     float tipped_ = 0;
     float stuck_ = 0;

@@ -61,6 +61,10 @@ std::shared_ptr<Material> makeMotionBlurMaterial() {
     material->name = "FastMotionBlur";
     material->shader = "Hidden/FastMotionBlur";
     material->passCount = 2;
+    // Every property the blur sets is made now, so that a frame of blur only writes values.
+    material->SetMatrix(kReprojectionProperty, Mat4::identity());
+    material->SetFloat(kDistanceProperty, 0.0f);
+    material->SetTexture(kBlurTexProperty, std::string_view());
     return material;
 }
 

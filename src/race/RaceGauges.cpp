@@ -7,7 +7,6 @@
 #include "engine/OptionalRefs.h"
 #include "race/ClockText.h"
 #include "race/GamePlayController.h"
-#include "race/TrackWaypoints.h"
 #include "race/playercontroller.h"
 #include "vehicle/RaycastCar.h"
 
@@ -33,12 +32,8 @@ int targetInReach(float raceSeconds) {
 }  // namespace
 
 const LineGeometry* RaceGauges::line() {
-    if (!line_) {
-        if (const auto* waypoints = engine().scenes().findObjectOfType<TrackWaypoints>()) {
-            line_.emplace(*waypoints);
-        }
-    }
-    return line_ && !line_->empty() ? &*line_ : nullptr;
+    const GamePlayController* race = GamePlayController::instance(engine());
+    return race != nullptr ? race->setup.drivingLine() : nullptr;
 }
 
 void RaceGauges::Update() {

@@ -36,7 +36,6 @@ class RaceGauges : public Behaviour<RaceGauges> {
     void watchCheckpoints(const GameObject& car, float dt);
     const LineGeometry* line();
 
-    std::optional<LineGeometry> line_;
     int shownKmh_ = -1;
     int shownSeconds_ = -1;
     int shownTarget_ = -1;

@@ -1,4 +1,5 @@
 #include "race/RaceSetup.h"
+#include "race/TrackWaypoints.h"
 
 #include <optional>
 
@@ -23,10 +24,14 @@ int boundedLevel(int stored) {
 
 }  // namespace
 
-void RaceSetup::showLevel(Engine& engine, LevelSet set) const {
+void RaceSetup::showLevel(Engine& engine, LevelSet set) {
     const int level = boundedLevel(LevelProgress(engine, set).selected());
     if (level < static_cast<int>(levels.size())) {
         setActive(levels[static_cast<std::size_t>(level)], true);
+    }
+    line_.reset();
+    if (const auto* waypoints = engine.scenes().findObjectOfType<TrackWaypoints>()) {
+        line_.emplace(*waypoints);
     }
     setText(levelNumber, "Level : " + std::to_string(level + 1));
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "race/LineGeometry.h"
+
 #include <memory>
 #include <vector>
 
@@ -27,12 +31,17 @@ class RaceSetup {
     // The chosen car's template and its copy at the spawn point.
     Ref<GameObject> vehical, car;
 
-    void showLevel(Engine& engine, LevelSet set) const;
+    void showLevel(Engine& engine, LevelSet set);
     void spawnCar(Engine& engine);
+    // The shown level's driving line in the world, measured once as the level is shown; nothing
+    // for a level without one.
+    const LineGeometry* drivingLine() const { return line_ && !line_->empty() ? &*line_ : nullptr; }
 
   private:
     // The copy drives from now on, followed by the driving camera.
     void startDriving(GameObject& spawned) const;
+
+    std::optional<LineGeometry> line_;
 };
 
 // A fresh save's race settings: the steering mode with the car offer, and the prompts.
