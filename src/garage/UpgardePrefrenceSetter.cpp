@@ -1,5 +1,6 @@
 #include "garage/UpgardePrefrenceSetter.h"
 #include "model/Garage.h"
+#include "model/ProgressStore.h"
 
 #include "engine/Engine.h"
 #include "garage/UpgradeTables.h"
@@ -42,9 +43,11 @@ void UpgardePrefrenceSetter::Start() {
     UpgradCarPrefrenceSetting();
 }
 
-// Key by key, so that a first run cut short (the game killed between two of these writes) is
-// completed on the next start and never leaves a car without its tuning or its prices.
+// Only the keys the save lacks, so that a first run cut short is completed on the next start and
+// never leaves a car without its tuning or its prices. The two hundred first-run values land in
+// one commit: one each made the main menu's first start wait on the disk for a tenth of a second.
 void UpgardePrefrenceSetter::UpgradCarPrefrenceSetting() {
+    const ProgressStore::Batch firstRun{ProgressStore(engine())};
     CarUpgrades upgrades(engine());
     for (Stat stat : kStats) {
         seedStat(upgrades, stat);
