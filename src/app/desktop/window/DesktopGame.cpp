@@ -35,6 +35,9 @@ bool DesktopGame::run(const Limits& limits) {
             }
         }
         window_.present();
+        if (frame == 1) {
+            pad_.open();  // after the first picture: the splash does not wait on SDL's search
+        }
         if (steps == 0) {
             SDL_Delay(1);  // no vertical sync (a virtual display): leave the processor be
         }
@@ -123,6 +126,7 @@ void DesktopGame::stepEngine() {
 
 void DesktopGame::draw() {
     const SDL_Point size = window_.drawableSize();
+    shownScene_ = session_.engine().scenes().activeSceneName();
     drawTimer_.begin();
     const bool overWorld = world_.draw(session_.engine(), size.x, size.y);
     widgets_ = placeWidgets(session_.engine().scenes());

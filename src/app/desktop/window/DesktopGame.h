@@ -64,6 +64,7 @@ class DesktopGame {
     DrawTimer drawTimer_;
     SceneAudio audio_;
     std::vector<PlacedWidget> widgets_;
+    std::string shownScene_;  // the running scene when the last frame was drawn
     bool open_ = true;
     Uint64 lastDrawn_ = 0;  // when a scripted run last drew, in performance-counter ticks
 };

@@ -24,12 +24,17 @@ bool DesktopGame::scriptStep() {
     if (!open_) {
         return false;
     }
+    const std::string before = session_.engine().scenes().activeSceneName();
     const bool going = session_.frame();
     const Uint64 now = SDL_GetPerformanceCounter();
     const auto interval = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) /
                                               kScriptDrawsPerSecond);
+    // A screen's first whole frame (its Start and first Update run) is shown whatever the pace:
+    // what a script does next on that screen, the player could have seen.
+    const bool firstOfScreen =
+        before != shownScene_ && before == session_.engine().scenes().activeSceneName();
     // A timed run draws every frame, so that its frames are the script's.
-    if (drawTimer_.on() || now - lastDrawn_ >= interval) {
+    if (drawTimer_.on() || firstOfScreen || now - lastDrawn_ >= interval) {
         lastDrawn_ = now;
         draw();
         window_.present();
