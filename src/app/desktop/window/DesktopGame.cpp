@@ -126,7 +126,6 @@ void DesktopGame::stepEngine() {
 
 void DesktopGame::draw() {
     const SDL_Point size = window_.drawableSize();
-    shownScene_ = session_.engine().scenes().activeSceneName();
     drawTimer_.begin();
     const bool overWorld = world_.draw(session_.engine(), size.x, size.y);
     widgets_ = placeWidgets(session_.engine().scenes());

@@ -38,6 +38,8 @@ class DesktopGame {
     // Under a scenario script: one engine step with the player's mouse and keys left out, drawn
     // when the window is due a new picture; false once the window closes or the game quits.
     bool scriptStep();
+    // Draws and shows the engine's last step, unless the window shows it already.
+    void showLatestFrame();
     // Draws the frame now, saves it as a PNG and shows it; false when it cannot be written.
     bool saveFrame(const std::string& path);
     // Every frame's drawing time, once switched on.
@@ -64,7 +66,7 @@ class DesktopGame {
     DrawTimer drawTimer_;
     SceneAudio audio_;
     std::vector<PlacedWidget> widgets_;
-    std::string shownScene_;  // the running scene when the last frame was drawn
+    bool latestShown_ = false;  // the window shows the engine's last step
     bool open_ = true;
     Uint64 lastDrawn_ = 0;  // when a scripted run last drew, in performance-counter ticks
 };

@@ -24,22 +24,26 @@ bool DesktopGame::scriptStep() {
     if (!open_) {
         return false;
     }
-    const std::string before = session_.engine().scenes().activeSceneName();
     const bool going = session_.frame();
+    latestShown_ = false;
     const Uint64 now = SDL_GetPerformanceCounter();
     const auto interval = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) /
                                               kScriptDrawsPerSecond);
-    // A screen's first whole frame (its Start and first Update run) is shown whatever the pace:
-    // what a script does next on that screen, the player could have seen.
-    const bool firstOfScreen =
-        before != shownScene_ && before == session_.engine().scenes().activeSceneName();
     // A timed run draws every frame, so that its frames are the script's.
-    if (drawTimer_.on() || firstOfScreen || now - lastDrawn_ >= interval) {
-        lastDrawn_ = now;
-        draw();
-        window_.present();
+    if (drawTimer_.on() || now - lastDrawn_ >= interval) {
+        showLatestFrame();
     }
     return going;
+}
+
+void DesktopGame::showLatestFrame() {
+    if (latestShown_) {
+        return;
+    }
+    lastDrawn_ = SDL_GetPerformanceCounter();
+    draw();
+    window_.present();
+    latestShown_ = true;
 }
 
 bool DesktopGame::saveFrame(const std::string& path) {
@@ -48,6 +52,7 @@ bool DesktopGame::saveFrame(const std::string& path) {
     const bool saved = saveScreenshot(path, size.x, size.y);
     window_.present();
     lastDrawn_ = SDL_GetPerformanceCounter();
+    latestShown_ = true;
     return saved;
 }
 

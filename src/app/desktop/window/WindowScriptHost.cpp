@@ -9,6 +9,10 @@ bool WindowScriptHost::frame() {
     return game_.scriptStep();
 }
 
+void WindowScriptHost::beforeInput() {
+    game_.showLatestFrame();
+}
+
 std::optional<std::string> WindowScriptHost::screenshot(const std::string& name) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);

@@ -17,6 +17,7 @@ class WindowScriptHost : public ScriptHost {
         : game_(game), engine_(engine), folder_(std::move(folder)) {}
 
     bool frame() override;
+    void beforeInput() override;
     std::optional<std::string> screenshot(const std::string& name) override;
 
   private:
