@@ -3,12 +3,14 @@
 
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/desktop/text/AtlasBaking.h"
 #include "app/desktop/text/FontAtlas.h"
 #include "app/desktop/text/Utf8.h"
 
@@ -65,6 +67,43 @@ TEST(FontAtlasWidth, EqualsTheBakedGlyphsAdvancesWithoutAnAtlas) {
                             bakedWidth(font, decodeUtf8(text), size))
                 << '"' << text << "\" at " << size;
         }
+    }
+}
+
+bool sameChar(const stbtt_bakedchar& a, const stbtt_bakedchar& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 && a.xoff == b.xoff &&
+           a.yoff == b.yoff && a.xadvance == b.xadvance;
+}
+
+// The atlas baked on several threads is stb's own, pixel for pixel and place for place, and
+// refuses the sizes stb's baker cannot fit.
+TEST(AtlasBaking, BakesWhatStbBakesAndRefusesWhatDoesNotFit) {
+    const std::vector<unsigned char> font = fontBytes();
+    if (font.empty()) {
+        GTEST_SKIP() << "no font at " << kFontFile;
+    }
+    stbtt_fontinfo info{};
+    ASSERT_NE(stbtt_InitFont(&info, font.data(), 0), 0);
+    const struct {
+        float size;
+        int side;
+    } cases[] = {{6, 64}, {21, 256}, {56, 1024}, {56, 512}, {120, 1024}};
+    for (const auto& c : cases) {
+        std::vector<stbtt_bakedchar> expectedChars(FontAtlas::kBakedCharCount);
+        std::vector<unsigned char> expected(static_cast<std::size_t>(c.side * c.side));
+        const bool fits =
+            stbtt_BakeFontBitmap(font.data(), 0, c.size, expected.data(), c.side, c.side, 32,
+                                 static_cast<int>(expectedChars.size()), expectedChars.data()) > 0;
+        std::vector<stbtt_bakedchar> chars(FontAtlas::kBakedCharCount);
+        std::vector<unsigned char> pixels;
+        ASSERT_EQ(bakeAtlas(info, c.size, c.side, 32, chars, pixels), fits)
+            << c.size << " px in " << c.side;
+        if (!fits) {
+            continue;
+        }
+        EXPECT_TRUE(pixels == expected) << c.size << " px in " << c.side;
+        EXPECT_TRUE(std::equal(chars.begin(), chars.end(), expectedChars.begin(), sameChar))
+            << c.size << " px in " << c.side;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "app/desktop/text/AtlasBaking.h"
 #include "app/desktop/text/Utf8.h"
 
 namespace cs {
@@ -92,12 +93,15 @@ const FontAtlas::Baked& FontAtlas::bakedFor(float pixelHeight) {
     baked->pixelHeight = size;
     std::vector<unsigned char> pixels;
     for (int side = firstAtlasSide(size); side <= kMaxAtlasSide; side *= 2) {
-        pixels.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
         baked->side = side;
-        if (stbtt_BakeFontBitmap(face_->bytes.data(), 0, static_cast<float>(size), pixels.data(),
-                                 side, side, kFirstChar, kCharCount, baked->chars.data()) > 0) {
+        if (bakeAtlas(face_->info, static_cast<float>(size), side, kFirstChar, baked->chars,
+                      pixels)) {
             break;
         }
+    }
+    if (pixels.empty()) {  // too large for any atlas: a blank one, the text not drawn
+        pixels.assign(static_cast<std::size_t>(baked->side) * static_cast<std::size_t>(baked->side),
+                      0);
     }
     glGenTextures(1, &baked->texture);
     glBindTexture(GL_TEXTURE_2D, baked->texture);
