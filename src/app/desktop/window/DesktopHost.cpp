@@ -82,9 +82,10 @@ int runDesktop(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!run) {
         return 2;
     }
-    std::future<PreparedGame> preparing = prepareGame(line);
+    std::future<PreparedGame> preparing;
     const std::unique_ptr<Window> window =
-        Window::open({line.windowWidth, line.windowHeight, line.fullscreen}, err);
+        Window::open({line.windowWidth, line.windowHeight, line.fullscreen}, err,
+                     [&] { preparing = prepareGame(line); });
     try {
         PreparedGame prepared = preparing.get();
         if (!window) {
