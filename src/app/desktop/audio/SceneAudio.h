@@ -22,6 +22,8 @@ class SceneAudio {
   public:
     explicit SceneAudio(Engine& engine);
     void update();
+    // Whether the sound card's opening has ended, opened or not.
+    bool settled() { return device_.settled(); }
 
   private:
     Engine& engine_;
