@@ -40,6 +40,14 @@ void Transcript::record(TranscriptKind kind, std::string text) {
     entries_.push_back(std::move(entry));
 }
 
+void Transcript::echoFromStart(std::ostream& out) {
+    for (const TranscriptEntry& entry : entries_) {
+        out << format(entry) << '\n';
+    }
+    out.flush();
+    echo_ = &out;
+}
+
 bool Transcript::containsSinceMark(TranscriptKind kind, std::string_view text) const {
     for (const TranscriptEntry& entry : entries_) {
         if (entry.kind == kind && entry.text.find(text) != std::string::npos) {

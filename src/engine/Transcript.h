@@ -32,6 +32,9 @@ class Transcript {
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // Every entry is also printed here as it happens; nullptr prints nothing.
     void setEcho(std::ostream* out) { echo_ = out; }
+    // Prints the entries kept so far there, then echoes every later one: the same lines as an
+    // echo set from the start, for a run made before its output was wanted.
+    void echoFromStart(std::ostream& out);
 
     void record(TranscriptKind kind, std::string text);
     void log(std::string text) { record(TranscriptKind::Log, std::move(text)); }

@@ -1,6 +1,7 @@
 #include "garage/UpgradeLevelInc.h"
 #include "model/CarUpgrades.h"
 #include "model/Garage.h"
+#include "model/ProgressStore.h"
 
 #include "engine/Engine.h"
 #include "engine/OptionalRefs.h"
@@ -40,6 +41,7 @@ void UpgradeLevelInc::seedLevels() {
     if (upgrades.has(CarUpgrades::Field::Pips, Stat::Speed, 0)) {
         return;
     }
+    const ProgressStore::Batch firstRun{ProgressStore(engine())};
     for (int car = 0; car < kCarCount; ++car) {
         for (Stat stat : kStats) {
             upgrades.setPips(stat, car, 0);

@@ -30,6 +30,7 @@ void Garage::setOwned(int car) {
 }
 
 void Garage::openOwnershipFlags(int lastCar) {
+    const ProgressStore::Batch firstRun(store_);
     for (int car = 1; car <= lastCar; ++car) {
         const std::string key = keys::indexed(keys::UnlockVehical, car);
         if (!store_.Contains(key)) {

@@ -21,7 +21,7 @@
 namespace cs {
 namespace {
 
-constexpr const char* kTourTranscriptHash = "4eea5a43d77ed16c";
+constexpr const char* kTourTranscriptHash = "de1cd56a7029b908";
 constexpr const char* kHashLine = "transcript hash ";
 
 using TourRun = CommandResult;

@@ -16,6 +16,9 @@ class ScriptHost {
     virtual ~ScriptHost() = default;
     // One frame of the game; false once the game has quit or its window has closed.
     virtual bool frame() = 0;
+    // Before the script's input acts on the frame now run: a host that shows frames shows this
+    // one first, if it has not, so that what the script presses the player could have seen.
+    virtual void beforeInput() {}
     // Saves the frame now shown as the PNG `name`; what went wrong, or nothing.
     virtual std::optional<std::string> screenshot(const std::string& name) = 0;
     // Whether a widget of `object` was in the frame last drawn.

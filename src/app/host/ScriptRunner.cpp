@@ -73,6 +73,9 @@ ScriptRunner::Failure ScriptRunner::execute(const Words& w) {
     if (name == "screenshot") {
         return screenshot(w[1]);
     }
+    if (host_ != nullptr) {
+        host_->beforeInput();
+    }
     return executeInput(w);
 }
 

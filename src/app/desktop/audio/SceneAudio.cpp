@@ -5,8 +5,8 @@
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
-#include "model/Settings.h"
 #include "engine/GameObject.h"
+#include "model/Settings.h"
 #include "race/playercontroller.h"
 #include "vehicle/VehicleController.h"
 
@@ -14,16 +14,16 @@ namespace cs {
 
 SceneAudio::SceneAudio(Engine& engine)
     : engine_(engine),
-      device_(mixer_, [&engine](std::string line) { engine.log(std::move(line)); }) {
-    if (device_.isOpen()) {
-        clips_.emplace(AudioDevice::kSampleRate);
-        director_.emplace(*clips_, [&engine](std::string line) { engine.log(std::move(line)); });
-    }
-}
+      device_(
+          mixer_, [&engine](std::string line) { engine.log(std::move(line)); },
+          [this] { clips_.emplace(AudioDevice::kSampleRate); }) {}
 
 void SceneAudio::update() {
     if (!director_) {
-        return;
+        if (!device_.settled() || !device_.isOpen()) {
+            return;
+        }
+        director_.emplace(*clips_, [this](std::string line) { engine_.log(std::move(line)); });
     }
     sources_.clear();
     collectSources(engine_, sources_);

@@ -16,11 +16,14 @@ class Engine;
 
 // What the game's audio sources ask for, heard through the sound card: once a frame it reads
 // every source of the running and persistent scenes, the global pause, the sound and music
-// settings and the player car's speed, and hands them to the director.
+// settings and the player car's speed, and hands them to the director. The clips are made on
+// the card's opening thread; the sources are heard from the first frame after it opened.
 class SceneAudio {
   public:
     explicit SceneAudio(Engine& engine);
     void update();
+    // Whether the sound card's opening has ended, opened or not.
+    bool settled() { return device_.settled(); }
 
   private:
     Engine& engine_;

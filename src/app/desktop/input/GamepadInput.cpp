@@ -10,7 +10,12 @@
 
 namespace cs {
 
-GamepadInput::GamepadInput() : available_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+void GamepadInput::open() {
+    if (opened_) {
+        return;
+    }
+    opened_ = true;
+    available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     openFirst();
 }
 

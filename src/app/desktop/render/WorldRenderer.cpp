@@ -152,14 +152,17 @@ bool WorldRenderer::draw(Engine& engine, int width, int height) {
     const Camera* camera = activeCamera(engine);
     const std::optional<MotionBlurSettings> blur =
         camera != nullptr ? motionBlurOf(*camera, width, height) : std::nullopt;
-    const bool offScreen = blur && worldTarget_.bind(width, height);
+    if (blur && !offScreen_) {
+        offScreen_ = std::make_unique<OffScreen>();
+    }
+    const bool offScreen = blur && offScreen_->world.bind(width, height);
     if (!offScreen) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
     }
     drawWorld(engine, camera, width, height);
     if (offScreen) {
-        motionBlur_.apply(worldTarget_, *blur, width, height);
+        offScreen_->blur.apply(offScreen_->world, *blur, width, height);
     }
     return camera != nullptr;
 }

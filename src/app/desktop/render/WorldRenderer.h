@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <memory>
 #include <vector>
 
 #include "app/desktop/render/GlProgram.h"
@@ -45,8 +46,12 @@ class WorldRenderer {
     GLuint cubeArray_ = 0;
     GLuint cubeBuffer_ = 0;
     GLuint skyArray_ = 0;
-    SceneTarget worldTarget_{true};
-    MotionBlurPass motionBlur_;
+    // Made for the first camera with a motion blur (a race's): the menus never wait on them.
+    struct OffScreen {
+        SceneTarget world{true};
+        MotionBlurPass blur;
+    };
+    std::unique_ptr<OffScreen> offScreen_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<const MeshRenderer*> seeThrough_;
 };

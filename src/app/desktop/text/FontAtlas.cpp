@@ -8,6 +8,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "app/desktop/text/AtlasBaking.h"
 #include "app/desktop/text/Utf8.h"
 
 namespace cs {
@@ -15,7 +16,7 @@ namespace cs {
 namespace {
 
 constexpr int kFirstChar = 32;
-constexpr int kCharCount = 224;  // to the end of Latin-1
+constexpr int kCharCount = static_cast<int>(FontAtlas::kBakedCharCount);
 constexpr int kMaxAtlasSide = 4096;
 constexpr std::size_t kMaxSizesKept = 32;
 
@@ -92,12 +93,15 @@ const FontAtlas::Baked& FontAtlas::bakedFor(float pixelHeight) {
     baked->pixelHeight = size;
     std::vector<unsigned char> pixels;
     for (int side = firstAtlasSide(size); side <= kMaxAtlasSide; side *= 2) {
-        pixels.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
         baked->side = side;
-        if (stbtt_BakeFontBitmap(face_->bytes.data(), 0, static_cast<float>(size), pixels.data(),
-                                 side, side, kFirstChar, kCharCount, baked->chars.data()) > 0) {
+        if (bakeAtlas(face_->info, static_cast<float>(size), side, kFirstChar, baked->chars,
+                      pixels)) {
             break;
         }
+    }
+    if (pixels.empty()) {  // too large for any atlas: a blank one, the text not drawn
+        pixels.assign(static_cast<std::size_t>(baked->side) * static_cast<std::size_t>(baked->side),
+                      0);
     }
     glGenTextures(1, &baked->texture);
     glBindTexture(GL_TEXTURE_2D, baked->texture);
@@ -111,13 +115,34 @@ const FontAtlas::Baked& FontAtlas::bakedFor(float pixelHeight) {
     return *(baked_[size] = std::move(baked));
 }
 
+// The advances the baked atlas of this size holds, worked out as stbtt_BakeFontBitmap does.
+const FontAtlas::Advances& FontAtlas::advancesFor(int size) {
+    if (auto found = advances_.find(size); found != advances_.end()) {
+        return found->second;
+    }
+    if (advances_.size() >= kMaxSizesKept) {
+        advances_.clear();
+    }
+    Advances& advances = advances_[size];
+    const float scale = stbtt_ScaleForPixelHeight(&face_->info, static_cast<float>(size));
+    for (int i = 0; i < kCharCount; ++i) {
+        int advance = 0;
+        int leftBearing = 0;
+        stbtt_GetGlyphHMetrics(&face_->info, stbtt_FindGlyphIndex(&face_->info, kFirstChar + i),
+                               &advance, &leftBearing);
+        advances[static_cast<std::size_t>(i)] = scale * static_cast<float>(advance);
+    }
+    return advances;
+}
+
 float FontAtlas::width(std::string_view text, float pixelHeight) {
-    const Baked& baked = bakedFor(pixelHeight);
+    const int size = bucket(pixelHeight);
+    const Advances& advances = advancesFor(size);
     float advance = 0;
     for (const char32_t point : decodeUtf8(text)) {
-        advance += baked.chars[static_cast<std::size_t>(glyphIndex(point))].xadvance;
+        advance += advances[static_cast<std::size_t>(glyphIndex(point))];
     }
-    return advance * pixelHeight / static_cast<float>(baked.pixelHeight);
+    return advance * pixelHeight / static_cast<float>(size);
 }
 
 GLuint FontAtlas::layout(std::string_view text, float pixelHeight, float left, float baseline,

@@ -42,6 +42,11 @@ bool DesktopGame::run(const Limits& limits) {
             }
         }
         window_.present();
+        // After the first picture, so that it does not wait on SDL's search, and once the
+        // sound card's opening is over: SDL's start of either changes tables the other reads.
+        if (audio_.settled()) {
+            pad_.open();
+        }
         if (steps == 0) {
             SDL_Delay(1);  // no vertical sync (a virtual display): leave the processor be
         }

@@ -38,6 +38,8 @@ class DesktopGame {
     // Under a scenario script: one engine step with the player's mouse and keys left out, drawn
     // when the window is due a new picture; false once the window closes or the game quits.
     bool scriptStep();
+    // Draws and shows the engine's last step, unless the window shows it already.
+    void showLatestFrame();
     // Draws the frame now, saves it as a PNG and shows it; false when it cannot be written.
     bool saveFrame(const std::string& path);
     // Whether a widget of `object` is among those the window draws now.
@@ -90,6 +92,7 @@ class DesktopGame {
     bool keysFed_ = false;
     bool pointerFed_ = false;
     bool keysHeldFed_ = false;
+    bool latestShown_ = false;  // the window shows the engine's last step
     bool open_ = true;
     std::optional<bool> fullScreen_, vsync_;  // as last applied
     Uint64 lastDrawn_ = 0;  // when a scripted run last drew, in performance-counter ticks

@@ -27,14 +27,13 @@ bool DesktopGame::scriptStep() {
     }
     feedScriptHands();
     const bool going = session_.frame();
+    latestShown_ = false;
     const Uint64 now = SDL_GetPerformanceCounter();
     const auto interval = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) /
                                               kScriptDrawsPerSecond);
     // A timed run draws every frame, so that its frames are the script's.
     if (drawTimer_.on() || now - lastDrawn_ >= interval) {
-        lastDrawn_ = now;
-        draw();
-        window_.present();
+        showLatestFrame();
     }
     return going;
 }
@@ -60,11 +59,22 @@ const std::vector<PlacedWidget>& DesktopGame::drawForScript() {
     draw();
     window_.present();
     lastDrawn_ = SDL_GetPerformanceCounter();
+    latestShown_ = true;
     return widgets_;
 }
 
 void DesktopGame::scriptEvent(const SDL_Event& event) {
     dispatch(event);
+}
+
+void DesktopGame::showLatestFrame() {
+    if (latestShown_) {
+        return;
+    }
+    lastDrawn_ = SDL_GetPerformanceCounter();
+    draw();
+    window_.present();
+    latestShown_ = true;
 }
 
 bool DesktopGame::saveFrame(const std::string& path) {
@@ -73,6 +83,7 @@ bool DesktopGame::saveFrame(const std::string& path) {
     const bool saved = saveScreenshot(path, size.x, size.y);
     window_.present();
     lastDrawn_ = SDL_GetPerformanceCounter();
+    latestShown_ = true;
     return saved;
 }
 

@@ -1,15 +1,14 @@
 #include "app/desktop/window/DesktopHost.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 
 #include <SDL.h>
 
-#include "app/desktop/text/FontAtlas.h"
 #include "app/desktop/window/DesktopGame.h"
+#include "app/desktop/window/GamePreparation.h"
 #include "app/desktop/window/Window.h"
 #include "app/desktop/window/WindowScriptHost.h"
 #include "app/host/GameSession.h"
@@ -20,15 +19,6 @@
 namespace cs {
 
 namespace {
-
-std::string fontFile() {
-    const std::filesystem::path folder(CARSTUNTS_FONT_DIR);
-    std::error_code error;
-    if (std::filesystem::exists(folder / "DejaVuSans-Bold.ttf", error)) {
-        return (folder / "DejaVuSans-Bold.ttf").string();
-    }
-    return (folder / "DejaVuSans.ttf").string();
-}
 
 // SDL would otherwise fall back to drawing on no screen at all (a console's framebuffer, or
 // nothing), which is no game to play. A video driver asked for by name is taken at its word.
@@ -68,26 +58,22 @@ int playFrames(DesktopGame& game, const CommandLine& line, std::ostream& out, st
     return 0;
 }
 
-int play(Window& window, const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const std::optional<ScriptedRun> run = startScriptedRun(line, err);
-    if (!run) {
-        return 2;
-    }
-    const std::unique_ptr<FontAtlas> font = FontAtlas::load(fontFile(), err);
-    GameSession session(sessionOptions(line, &out));
+int play(Window& window, const CommandLine& line, const ScriptedRun& run, PreparedGame& prepared,
+         std::ostream& out, std::ostream& err) {
+    err << prepared.fontProblem;
+    GameSession& session = *prepared.session;
+    showTranscript(session, out);
+    DesktopGame game(window, session, prepared.font.get());
     if (!line.script && !line.frames) {
         session.engine().app().setUrlOpener(openInBrowser);
     }
-    session.boot();
-    DesktopGame game(window, session, font.get());
     if (line.benchFrames) {
         game.drawTimer().switchOn();
     }
-    const int code =
-        finishRun(session,
-                  line.script ? playScript(game, session, line, run->commands, out, err)
-                              : playFrames(game, line, out, err),
-                  err);
+    const int code = finishRun(session,
+                               line.script ? playScript(game, session, line, run.commands, out, err)
+                                           : playFrames(game, line, out, err),
+                               err);
     if (line.benchFrames) {
         out << game.drawTimer().report() << std::endl;
     }
@@ -104,14 +90,25 @@ int runDesktop(const CommandLine& line, std::ostream& out, std::ostream& err) {
         err << "carstunts: no display ($DISPLAY, $WAYLAND_DISPLAY); playing headless\n";
         return runHeadless(line, out, err);
     }
-    const std::unique_ptr<Window> window =
-        Window::open({line.windowWidth, line.windowHeight, line.fullscreen}, err);
-    if (!window) {
-        err << "carstunts: playing headless\n";
-        return runHeadless(line, out, err);
+    std::optional<ScriptedRun> run = startScriptedRun(line, err);
+    if (!run) {
+        return 2;
     }
+    std::future<PreparedGame> preparing;
+    const std::unique_ptr<Window> window =
+        Window::open({line.windowWidth, line.windowHeight, line.fullscreen}, err,
+                     [&] { preparing = prepareGame(line); });
     try {
-        return play(*window, line, out, err);
+        PreparedGame prepared = preparing.get();
+        if (!window) {
+            // The prepared session has printed nothing and played no frame: the headless run
+            // starts afresh on the same save, once this one has let it go.
+            prepared = {};
+            run.reset();
+            err << "carstunts: playing headless\n";
+            return runHeadless(line, out, err);
+        }
+        return play(*window, line, *run, prepared, out, err);
     } catch (const std::runtime_error& error) {
         err << "carstunts: " << error.what() << "\n";
         return 1;

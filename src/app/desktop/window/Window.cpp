@@ -26,8 +26,13 @@ Uint32 windowFlags(const WindowOptions& options) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const WindowOptions& options, std::ostream& err) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::ostream& err,
+                                     const std::function<void()>& meanwhile) {
+    const bool videoUp = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (meanwhile) {
+        meanwhile();
+    }
+    if (!videoUp) {
         err << "carstunts: no display (" << SDL_GetError() << ")\n";
         return nullptr;
     }

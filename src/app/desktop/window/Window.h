@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 
@@ -16,8 +17,11 @@ struct WindowOptions {
 // The game's window with its OpenGL 3.3 core context; closes both when destroyed.
 class Window {
   public:
-    // Nothing, with one line on `err`, when there is no display or no OpenGL 3.3.
-    static std::unique_ptr<Window> open(const WindowOptions& options, std::ostream& err);
+    // Nothing, with one line on `err`, when there is no display or no OpenGL 3.3. `meanwhile`
+    // runs once SDL's video is up, before the window and its context are made (the longest
+    // part): SDL's start forks a D-Bus helper, and work on other threads must not straddle it.
+    static std::unique_ptr<Window> open(const WindowOptions& options, std::ostream& err,
+                                        const std::function<void()>& meanwhile = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

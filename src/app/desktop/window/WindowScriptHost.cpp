@@ -35,6 +35,10 @@ bool WindowScriptHost::drawn(const GameObject& object) const {
     return game_.drawn(object);
 }
 
+void WindowScriptHost::beforeInput() {
+    game_.showLatestFrame();
+}
+
 std::optional<std::string> WindowScriptHost::screenshot(const std::string& name) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);

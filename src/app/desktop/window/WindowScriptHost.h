@@ -21,6 +21,7 @@ class WindowScriptHost : public ScriptHost, public ScriptScreen {
         : game_(game), engine_(engine), folder_(std::move(folder)) {}
 
     bool frame() override;
+    void beforeInput() override;
     std::optional<std::string> screenshot(const std::string& name) override;
     bool drawn(const GameObject& object) const override;
     ScriptScreen& screen() override { return *this; }

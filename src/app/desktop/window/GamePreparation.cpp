@@ -1,0 +1,41 @@
+#include "app/desktop/window/GamePreparation.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/host/PlayCommandLine.h"
+
+namespace cs {
+
+namespace {
+
+std::string fontFile() {
+    const std::filesystem::path folder(CARSTUNTS_FONT_DIR);
+    std::error_code error;
+    if (std::filesystem::exists(folder / "DejaVuSans-Bold.ttf", error)) {
+        return (folder / "DejaVuSans-Bold.ttf").string();
+    }
+    return (folder / "DejaVuSans.ttf").string();
+}
+
+PreparedGame prepare(const CommandLine& line) {
+    PreparedGame game;
+    std::ostringstream problem;
+    game.font = FontAtlas::load(fontFile(), problem);
+    game.fontProblem = problem.str();
+    game.session = std::make_unique<GameSession>(sessionOptions(line, nullptr));
+    game.session->boot();
+    return game;
+}
+
+}  // namespace
+
+std::future<PreparedGame> prepareGame(const CommandLine& line) {
+    return std::async(std::launch::async, [&line] { return prepare(line); });
+}
+
+void showTranscript(GameSession& session, std::ostream& out) {
+    session.engine().transcript().echoFromStart(out);
+}
+
+}  // namespace cs
