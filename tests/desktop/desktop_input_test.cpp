@@ -19,22 +19,14 @@ TEST(DesktopKeys, EachKeyIsItsControl) {
         std::optional<DriveControl> control;
     };
     const Case cases[] = {
-        {SDLK_UP, DriveControl::Throttle},
-        {SDLK_w, DriveControl::Throttle},
-        {SDLK_DOWN, DriveControl::Brake},
-        {SDLK_s, DriveControl::Brake},
-        {SDLK_LEFT, DriveControl::Left},
-        {SDLK_a, DriveControl::Left},
-        {SDLK_RIGHT, DriveControl::Right},
-        {SDLK_d, DriveControl::Right},
-        {SDLK_SPACE, DriveControl::Nitro},
-        {SDLK_LSHIFT, DriveControl::Nitro},
-        {SDLK_RSHIFT, DriveControl::Nitro},
-        {SDLK_c, DriveControl::RearView},
-        {SDLK_ESCAPE, DriveControl::Pause},
-        {SDLK_r, DriveControl::Reset},
-        {SDLK_RETURN, std::nullopt},
-        {SDLK_q, std::nullopt},
+        {SDLK_UP, DriveControl::Throttle},  {SDLK_w, DriveControl::Throttle},
+        {SDLK_DOWN, DriveControl::Brake},   {SDLK_s, DriveControl::Brake},
+        {SDLK_LEFT, DriveControl::Left},    {SDLK_a, DriveControl::Left},
+        {SDLK_RIGHT, DriveControl::Right},  {SDLK_d, DriveControl::Right},
+        {SDLK_SPACE, DriveControl::Nitro},  {SDLK_LSHIFT, DriveControl::Nitro},
+        {SDLK_RSHIFT, DriveControl::Nitro}, {SDLK_c, DriveControl::RearView},
+        {SDLK_ESCAPE, DriveControl::Pause}, {SDLK_r, DriveControl::Reset},
+        {SDLK_RETURN, std::nullopt},        {SDLK_q, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(keyControl(c.key), c.control) << c.key;

@@ -301,8 +301,8 @@ TEST(LevelSetTest, RaisedGtRoadHasWallsOnBothEdges) {
         ++raised;
         const float halfWidth = level.line().halfWidths[i];
         for (float across : {-halfWidth - 0.2f, halfWidth + 0.2f}) {
-            const Vec3 edge = (points[i - 1] + points[i]) * 0.5f +
-                              flatUnit(side[i - 1] + side[i]) * across;
+            const Vec3 edge =
+                (points[i - 1] + points[i]) * 0.5f + flatUnit(side[i - 1] + side[i]) * across;
             const std::optional<Ground> top = level.groundBelow(edge);
             ASSERT_TRUE(top && top->name == "Barrier") << "point " << i << " " << across;
             EXPECT_NEAR(top->height - edge.y, 1.0f, 0.1f) << "point " << i;

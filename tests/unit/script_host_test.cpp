@@ -19,8 +19,7 @@ namespace {
 // Writes down each call in order, with the steering axis as the input found it.
 class RecordingHost final : public ScriptHost {
   public:
-    explicit RecordingHost(GameSession& session)
-        : session_(session), screen_(session.engine()) {}
+    explicit RecordingHost(GameSession& session) : session_(session), screen_(session.engine()) {}
     bool frame() override {
         calls.push_back("frame");
         return session_.frame();

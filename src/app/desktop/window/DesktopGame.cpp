@@ -1,7 +1,7 @@
 #include "app/desktop/window/DesktopGame.h"
 
-#include "app/desktop/input/TouchControls.h"
 #include "app/desktop/input/KeyNames.h"
+#include "app/desktop/input/TouchControls.h"
 #include "app/desktop/render/Screenshot.h"
 #include "app/host/GameSession.h"
 #include "engine/MenuFocus.h"
