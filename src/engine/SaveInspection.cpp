@@ -140,6 +140,13 @@ RowValue rowValue(sqlite3_stmt* row, const std::string& key) {
 
 // Compiled, never run: the game writes a value by updating its key's row, which a table without
 // a unique key (or a view) refuses, so a file holding one could never be saved to.
+// The key table's columns as "name:type:not null:primary key:hidden", in order, and what the
+// game's own table gives.
+constexpr const char* kPrefsColumns =
+    "SELECT group_concat(name || ':' || type || ':' || \"notnull\" || ':' || pk || ':' || hidden,"
+    " ',') FROM (SELECT * FROM pragma_table_xinfo('prefs') ORDER BY cid)";
+constexpr const char* kSavePrefsColumns = "key:TEXT:1:1:0,kind:INTEGER:1:0:0,value::0:0:0";
+
 constexpr const char* kWriteProbe =
     "INSERT INTO prefs(key, kind, value) VALUES(NULL, 0, 0) ON CONFLICT(key) DO NOTHING";
 
@@ -204,6 +211,18 @@ Inspection inspect(sqlite3* db) {
             return failed(Inspection::Verdict::Damaged, "it holds tables that are not a save");
         }
         return result;
+    }
+    // Only the table the game makes, column for column: a table of that name laid out otherwise
+    // (another column that may not be empty, say) would refuse every write the game makes.
+    if (text != "1") {
+        return failed(Inspection::Verdict::Damaged, "it holds tables that are not a save");
+    }
+    if ((code = queryOne(db, kPrefsColumns, &text)) != SQLITE_OK) {
+        return sqliteFailure(db, code);
+    }
+    if (text != kSavePrefsColumns) {
+        return failed(Inspection::Verdict::Damaged,
+                      "its table of keys is not laid out as a save's");
     }
     return readRows(db, std::move(result));
 }
