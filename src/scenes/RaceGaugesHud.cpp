@@ -57,8 +57,9 @@ void buildRaceGauges(GameObject& canvas) {
             &addGaugeText(gauges, "starTarget" + std::to_string(3 - i), targets[i],
                           at(560, 480 - 44.0f * static_cast<float>(i), 290, 44), 30);
     }
-    addBacking(gauges, "speedBacking", at(0, -480, 300, 80));
-    readout.speed = &addGaugeText(gauges, "speedometer", "0 km/h", at(0, -480, 300, 80), 52);
+    // Above the bottom banner's strip.
+    addBacking(gauges, "speedBacking", at(0, -350, 280, 76));
+    readout.speed = &addGaugeText(gauges, "speedometer", "0 km/h", at(0, -350, 280, 76), 50);
     readout.wrongWay = &addBanner(gauges, "wrongWay", "WRONG WAY", at(0, 200, 700, 110), kWarning);
     readout.checkpointFlash =
         &addBanner(gauges, "checkpointFlash", "Checkpoint!", at(0, 290, 700, 90), kFlash);

@@ -1,8 +1,7 @@
 // A first-time player at the wheel, through the driver interface: digital keys only (steer
 // left, right or not; throttle, brake and nitro on or off), acting on what was seen 250 ms ago,
-// looking no further than the `ahead` samples. It drives as a careful person does: it slows
-// for the bends it sees coming and for narrow decks, lines up with the road and taps the keys.
-// After a failed attempt it tries again a little slower.
+// looking no further than the `ahead` samples (the game's novice, race/NoviceControl). After a
+// failed attempt it tries again a little slower.
 //
 //   novice_driver CARSTUNTS LEVEL [ATTEMPTS]   (LEVEL: gt:N or imp:N)
 //
@@ -12,6 +11,8 @@
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
+
+#include "race/NoviceControl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,19 +24,10 @@
 namespace {
 
 using nlohmann::json;
+using namespace cs;
 
-constexpr std::size_t kReactionFrames = 15;  // 250 ms at 60 frames a second
-constexpr std::size_t kTurnSeenOver = 5;     // frames over which it sees the car turning
-constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr double kDegToRad = 3.14159265358979 / 180.0;
-constexpr double kGripUsed = 6.0;      // m/s² of cornering it is happy with
-constexpr double kCarGrip = 14.0;      // m/s² the car turns with at full lock
-constexpr double kFastest = 30.0;      // m/s it aims for on a straight
-constexpr double kNarrowSpeed = 17.0;  // m/s on a deck narrower than 6 m
-constexpr double kNarrowHalfWidth = 3.0;
-constexpr double kLookTime = 0.5;     // seconds it looks ahead of the car
-constexpr double kHeadingGain = 2.0;  // 1/s: how hard it turns to line up with the road
-constexpr double kOffsetGain = 1.0;   // and to come back to its middle
+constexpr std::size_t kReactionFrames = kNoviceReactionFrames;
+constexpr std::size_t kTurnSeenOver = kNoviceTurnSeenOver;
 
 // The game, running: its telemetry read a line at a time, controls written a line at a time.
 class Game {
@@ -98,72 +90,31 @@ class Game {
     FILE* out_ = nullptr;
 };
 
-// What the player does about one frame it saw; `steerDebt` carries the part of a key tap it
-// has not made yet.
-class Novice {
-  public:
-    explicit Novice(double caution) : caution_(caution) {}
-
-    json act(const json& seen, const json& before) {
-        const json& ahead = seen["ahead"];
-        const double speed = std::max(seen["speed"].get<double>(), 2.0);
-        const double heading = seen["heading"].get<double>() * kDegToRad;
-        const double turning = (seen["heading"].get<double>() - before["heading"].get<double>()) *
-                               kDegToRad / (kTurnSeenOver * kFrameSeconds);
-        const double roadTurning =
-            ahead[0]["turn"].get<double>() * kDegToRad / ahead[0]["d"].get<double>() * speed;
-        const double headingSoon = heading + turning * kLookTime;
-        const double offsetSoon =
-            seen["offset"].get<double>() + speed * kLookTime * std::sin(heading);
-        const double wanted = roadTurning - kHeadingGain * headingSoon -
-                              kOffsetGain * offsetSoon * 5.0 / std::max(speed, 5.0);
-        steerDebt_ += std::clamp(wanted * speed / kCarGrip, -1.0, 1.0);
-        const int steer = steerDebt_ > 0.5 ? 1 : steerDebt_ < -0.5 ? -1 : 0;
-        steerDebt_ -= steer;
-
-        const double target = targetSpeed(seen) * caution_;
-        return {{"throttle", speed < target ? 1 : 0},
-                {"brake", seen["speed"].get<double>() > target + 2 ? 1 : 0},
-                {"steer", steer}};
+NoviceView viewOf(const json& seen) {
+    NoviceView view;
+    view.speed = seen["speed"].get<double>();
+    view.heading = seen["heading"].get<double>();
+    view.offset = seen["offset"].get<double>();
+    view.halfWidth = seen["halfWidth"].get<double>();
+    for (std::size_t i = 0; i < view.ahead.size(); ++i) {
+        const json& a = seen["ahead"][i];
+        view.ahead[i] = {a["d"].get<double>(), a["turn"].get<double>(),
+                         a["halfWidth"].get<double>(), a["gap"].get<bool>()};
     }
-
-  private:
-    static double targetSpeed(const json& seen) {
-        const json& ahead = seen["ahead"];
-        double bend = 1e-3;  // degrees a metre
-        double narrowest = seen["halfWidth"].get<double>();
-        bool gap = false;
-        for (std::size_t i = 0; i < ahead.size(); ++i) {
-            if (i < 3) {
-                bend = std::max(
-                    bend, std::abs(ahead[i]["turn"].get<double>()) / ahead[i]["d"].get<double>());
-                narrowest = std::min(narrowest, ahead[i]["halfWidth"].get<double>());
-            }
-            gap = gap || ahead[i]["gap"].get<bool>();
-        }
-        if (gap) {
-            return kFastest;  // a jump wants all the speed there is
-        }
-        const double radius = 1.0 / (bend * kDegToRad);
-        double target = std::min(kFastest, std::sqrt(kGripUsed * radius));
-        return narrowest < kNarrowHalfWidth ? std::min(target, kNarrowSpeed) : target;
-    }
-
-    double caution_;
-    double steerDebt_ = 0;
-};
+    return view;
+}
 
 // One attempt; the game's last line, or nothing when it ended without one.
 std::optional<json> attempt(const std::string& carstunts, const std::string& level,
                             double caution) {
     Game game(carstunts, level);
-    Novice novice(caution);
-    std::deque<json> seen;
+    double steerDebt = 0;
+    std::deque<NoviceView> seen;
     while (std::optional<json> line = game.read()) {
         if (line->contains("done")) {
             return line;
         }
-        seen.push_back(*line);
+        seen.push_back(viewOf(*line));
         if (seen.size() > kReactionFrames + kTurnSeenOver + 1) {
             seen.pop_front();
         }
@@ -171,9 +122,12 @@ std::optional<json> attempt(const std::string& carstunts, const std::string& lev
             game.write(json::object());
             continue;
         }
-        const json& now = seen[seen.size() - 1 - kReactionFrames];
-        const json& before = seen[seen.size() - 1 - kReactionFrames - kTurnSeenOver];
-        game.write(novice.act(now, before));
+        const NoviceView& now = seen[seen.size() - 1 - kReactionFrames];
+        const NoviceView& before = seen[seen.size() - 1 - kReactionFrames - kTurnSeenOver];
+        const NoviceKeys keys = noviceKeys(now, before, caution, steerDebt);
+        game.write({{"throttle", keys.throttle ? 1 : 0},
+                    {"brake", keys.brake ? 1 : 0},
+                    {"steer", keys.steer}});
     }
     return std::nullopt;
 }

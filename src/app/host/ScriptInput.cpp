@@ -7,6 +7,7 @@
 #include "engine/Physics.h"
 #include "engine/Widgets.h"
 #include "race/Autopilot.h"
+#include "race/NoviceDriver.h"
 
 namespace cs {
 
@@ -150,6 +151,22 @@ ScriptRunner::Failure ScriptRunner::autopilot(bool on) {
     }
     if (pilot != nullptr) {
         pilot->setEnabled(on);
+    }
+    return std::nullopt;
+}
+
+ScriptRunner::Failure ScriptRunner::novice(bool on) {
+    GameObject* car = session_.engine().scenes().findWithTag("Player");
+    if (car == nullptr) {
+        return on ? Failure{"expected an active object tagged Player to drive, found none"}
+                  : Failure{};
+    }
+    NoviceDriver* driver = car->GetComponent<NoviceDriver>();
+    if (driver == nullptr && on) {
+        driver = &car->AddComponent<NoviceDriver>();
+    }
+    if (driver != nullptr) {
+        driver->setEnabled(on);
     }
     return std::nullopt;
 }

@@ -223,6 +223,11 @@ const std::map<std::string, Form, std::less<>>& commandForms() {
           [](const Words& w) {
               return needOneOf(w[1], {"on", "off"});
           }}},
+        {"novice",
+         {1, 1, "novice on|off",
+          [](const Words& w) {
+              return needOneOf(w[1], {"on", "off"});
+          }}},
         {"lookback",
          {1, 1, "lookback on|off",
           [](const Words& w) {

@@ -197,6 +197,9 @@ ScriptRunner::Failure ScriptRunner::executeInput(const Words& w) {
     if (name == "autopilot") {
         return autopilot(w[1] == "on");
     }
+    if (name == "novice") {
+        return novice(w[1] == "on");
+    }
     if (name == "lookback") {
         if (BackCameraView* rear = BackCameraView::instance(session_.engine())) {
             rear->isCamera = w[1] == "on";

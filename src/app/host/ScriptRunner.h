@@ -55,6 +55,7 @@ class ScriptRunner {
     Failure type(const std::string& name, const std::string& text);
     Failure touch(const std::string& target);
     Failure autopilot(bool on);
+    Failure novice(bool on);
     // Through the screen, where the widget is drawn (the window's mouse and keys).
     Failure pressOnScreen(const Widget& widget, const std::string& name, const std::string& how);
     Failure slideOnScreen(const Slider& slider, const std::string& name, double value);
