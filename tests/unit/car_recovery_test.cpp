@@ -3,6 +3,8 @@
 // along it, within half a second more.
 #include <gtest/gtest.h>
 
+#include "unit/driven_race.h"
+
 #include <sstream>
 
 #include "app/host/DriveRun.h"
@@ -16,26 +18,12 @@
 namespace cs {
 namespace {
 
-class CarRecoveryTest : public ::testing::Test {
+class CarRecoveryTest : public test::DrivenRace {
   protected:
     void SetUp() override {
-        SessionOptions options;
-        options.memorySave = true;
-        session_ = std::make_unique<GameSession>(options);
-        std::ostringstream err;
-        car_ = startDrivenLevel(*session_, DriveOptions{}, err);
-        ASSERT_NE(car_, nullptr) << err.str();
+        DrivenRace::SetUp();
         recovery_ = car_->GetComponent<CarRecovery>();
         ASSERT_NE(recovery_, nullptr);
-        raycast_ = car_->GetComponent<RaycastCar>();
-        raycast_->throttleInput = 1;
-        run(6);  // past the intro, at speed on the first straight
-    }
-
-    void run(double seconds) {
-        for (long i = std::lround(seconds * 60); i > 0; --i) {
-            session_->frame();
-        }
     }
 
     // Frames until the car has been put back, at most `seconds`; nothing when it was not.
@@ -59,10 +47,7 @@ class CarRecoveryTest : public ::testing::Test {
         EXPECT_GT(dot(car_->transform().forward(), at.direction), 0.95f);
     }
 
-    std::unique_ptr<GameSession> session_;
-    GameObject* car_ = nullptr;
     CarRecovery* recovery_ = nullptr;
-    RaycastCar* raycast_ = nullptr;
 };
 
 TEST_F(CarRecoveryTest, ACarOnItsRoofIsPutBackOnTheRoad) {

@@ -2,6 +2,8 @@
 // progress bar, the wrong-way warning and the checkpoint flash.
 #include <gtest/gtest.h>
 
+#include "unit/driven_race.h"
+
 #include <sstream>
 
 #include "app/host/DriveRun.h"
@@ -16,32 +18,15 @@
 namespace cs {
 namespace {
 
-class RaceGaugesTest : public ::testing::Test {
+class RaceGaugesTest : public test::DrivenRace {
   protected:
     void SetUp() override {
-        SessionOptions options;
-        options.memorySave = true;
-        session_ = std::make_unique<GameSession>(options);
-        std::ostringstream err;
-        car_ = startDrivenLevel(*session_, DriveOptions{}, err);
-        ASSERT_NE(car_, nullptr) << err.str();
-        raycast_ = car_->GetComponent<RaycastCar>();
+        DrivenRace::SetUp();
         gauges_ = engine().scenes().findObjectOfType<RaceGauges>();
         ASSERT_NE(gauges_, nullptr);
-        raycast_->throttleInput = 1;
-        run(6);
-    }
-    Engine& engine() { return session_->engine(); }
-    void run(double seconds) {
-        for (long i = std::lround(seconds * 60); i > 0; --i) {
-            session_->frame();
-        }
     }
     bool shown(const Ref<GameObject>& object) const { return object->activeSelf(); }
 
-    std::unique_ptr<GameSession> session_;
-    GameObject* car_ = nullptr;
-    RaycastCar* raycast_ = nullptr;
     RaceGauges* gauges_ = nullptr;
 };
 
