@@ -129,7 +129,7 @@ std::optional<MenuKey> menuKey(std::string_view keyName) {
 
 std::vector<PlacedWidget> focusableButtons(const std::vector<PlacedWidget>& placed) {
     for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        if (!it->widget->modal) {
+        if (!it->widget->modal && !it->widget->takesFocus) {
             continue;
         }
         std::vector<PlacedWidget> buttons = buttonsInside(placed, &it->widget->gameObject());

@@ -29,6 +29,9 @@ class Widget : public Component {
     // is drawn over it, nothing beneath it anywhere on the screen, and the menu keys reach only
     // the buttons inside it.
     bool modal = false;
+    // The menu keys reach only the buttons inside it, and the pointer still reaches what lies
+    // beneath (a tutorial hint with its own "OK" over the menu it points at).
+    bool takesFocus = false;
     // One of the on-screen driving controls, which the window hides while keys drive.
     bool touchControl = false;
     // Its children are seen, and hit, only inside its rectangle (a scroll strip's window).

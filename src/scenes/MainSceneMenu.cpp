@@ -106,6 +106,7 @@ void buildMenuHints(GameObject& canvas, MainMenuController& menu) {
             addHiddenPanel(canvas, "TutStates" + std::to_string(i), at(0, 250, 900, 160));
         // A hint points at the menu under it ("press Play"): the menu stays in reach.
         hint.GetComponent<Image>()->modal = false;
+        hint.GetComponent<Image>()->takesFocus = kHints[i].ok;
         addText(hint, "Text", kHints[i].line, at(0, 30, 860, 70));
         if (kHints[i].ok) {
             addButton(hint, "OK", "OK", at(0, -45, 160, 60), [&menu] { menu.StateOK(); });
