@@ -6,28 +6,66 @@
 #include "app/host/CommandLine.h"
 #include "app/host/DriveRun.h"
 #include "app/host/HeadlessHost.h"
+#include "app/host/ReplayCommandLine.h"
+#include "app/host/ReplayRun.h"
 #include "engine/TextEscape.h"
 #ifdef CARSTUNTS_DESKTOP
 #include "app/desktop/window/DesktopHost.h"
+#include "app/desktop/window/ReplayWindow.h"
 #endif
+
+namespace {
+
+bool asksForHelp(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--help") != args.end() ||
+           std::find(args.begin(), args.end(), "-h") != args.end();
+}
+
+int drive(const std::vector<std::string>& args) {
+    if (asksForHelp(args)) {
+        std::cout << cs::kDriveUsage;
+        return 0;
+    }
+    std::string error;
+    const std::optional<cs::DriveOptions> drive = cs::parseDriveOptions(args, error);
+    if (!drive) {
+        std::cerr << "carstunts: " << cs::escapeControls(error) << "\n" << cs::kDriveUsage;
+        return 2;
+    }
+    return cs::runDrive(*drive, std::cin, std::cout, std::cerr);
+}
+
+int replay(const std::vector<std::string>& args) {
+    if (asksForHelp(args)) {
+        std::cout << cs::kReplayUsage;
+        return 0;
+    }
+    std::string error;
+    const std::optional<cs::ReplayOptions> replay = cs::parseReplayOptions(args, error);
+    if (!replay) {
+        std::cerr << "carstunts: " << cs::escapeControls(error) << "\n" << cs::kReplayUsage;
+        return 2;
+    }
+    if (replay->headless) {
+        return cs::runReplayHeadless(replay->file, std::cout, std::cerr);
+    }
+#ifdef CARSTUNTS_DESKTOP
+    return cs::runReplayWindow(*replay, std::cout, std::cerr);
+#else
+    std::cerr << "carstunts: built without SDL2, so no window; replaying headless\n";
+    return cs::runReplayHeadless(replay->file, std::cout, std::cerr);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    if (!args.empty() && args[0] == "drive") {
-        if (std::find(args.begin(), args.end(), "--help") != args.end() ||
-            std::find(args.begin(), args.end(), "-h") != args.end()) {
-            std::cout << cs::kDriveUsage;
-            return 0;
-        }
-        const std::optional<cs::DriveOptions> drive =
-            cs::parseDriveOptions({args.begin() + 1, args.end()}, error);
-        if (!drive) {
-            std::cerr << "carstunts: " << cs::escapeControls(error) << "\n" << cs::kDriveUsage;
-            return 2;
-        }
-        return cs::runDrive(*drive, std::cin, std::cout, std::cerr);
+    if (!args.empty() && (args[0] == "drive" || args[0] == "replay")) {
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        return args[0] == "drive" ? drive(rest) : replay(rest);
     }
+    std::string error;
     const std::optional<cs::CommandLine> line = cs::parseCommandLine(args, error);
     if (!line) {
         std::cerr << "carstunts: " << cs::escapeControls(error) << "\n" << cs::kUsage;

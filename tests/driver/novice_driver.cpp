@@ -3,15 +3,14 @@
 // looking no further than the `ahead` samples (the game's novice, race/NoviceControl). After a
 // failed attempt it tries again a little slower.
 //
-//   novice_driver CARSTUNTS LEVEL [ATTEMPTS]   (LEVEL: gt:N or imp:N)
+//   novice_driver CARSTUNTS LEVEL [ATTEMPTS [DRIVE OPTION...]]   (LEVEL: gt:N or imp:N)
 //
-// Prints one line per attempt and exits 0 when an attempt finished with at least one star.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// Prints one line per attempt, the game's last line of it, and exits 0 when an attempt finished
+// with at least one star. The drive options go to each attempt's `carstunts drive` (say
+// --record FILE: the last attempt's replay is left there).
 #include <nlohmann/json.hpp>
 
+#include "DriveProcess.h"
 #include "race/NoviceControl.h"
 
 #include <algorithm>
@@ -20,75 +19,16 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using nlohmann::json;
 using namespace cs;
+using Game = test::DriveProcess;
 
 constexpr std::size_t kReactionFrames = kNoviceReactionFrames;
 constexpr std::size_t kTurnSeenOver = kNoviceTurnSeenOver;
-
-// The game, running: its telemetry read a line at a time, controls written a line at a time.
-class Game {
-  public:
-    Game(const std::string& carstunts, const std::string& level) {
-        int toGame[2];
-        int fromGame[2];
-        if (pipe(toGame) != 0 || pipe(fromGame) != 0) {
-            return;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(toGame[0], STDIN_FILENO);
-            dup2(fromGame[1], STDOUT_FILENO);
-            close(toGame[1]);
-            close(fromGame[0]);
-            execl(carstunts.c_str(), carstunts.c_str(), "drive", "--level", level.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(toGame[0]);
-        close(fromGame[1]);
-        in_ = fdopen(fromGame[0], "r");
-        out_ = fdopen(toGame[1], "w");
-    }
-    ~Game() {
-        if (out_ != nullptr) {
-            fclose(out_);
-        }
-        if (in_ != nullptr) {
-            fclose(in_);
-        }
-        if (pid_ > 0) {
-            int status = 0;
-            waitpid(pid_, &status, 0);
-        }
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-    std::optional<json> read() {
-        std::string line;
-        for (int c; in_ != nullptr && (c = fgetc(in_)) != EOF && c != '\n';) {
-            line.push_back(static_cast<char>(c));
-        }
-        if (line.empty()) {
-            return std::nullopt;
-        }
-        json seen = json::parse(line, nullptr, false);
-        return seen.is_discarded() ? std::nullopt : std::optional<json>(seen);
-    }
-    void write(const json& controls) {
-        std::fputs((controls.dump() + "\n").c_str(), out_);
-        std::fflush(out_);
-    }
-
-  private:
-    pid_t pid_ = -1;
-    FILE* in_ = nullptr;
-    FILE* out_ = nullptr;
-};
 
 NoviceView viewOf(const json& seen) {
     NoviceView view;
@@ -104,15 +44,20 @@ NoviceView viewOf(const json& seen) {
     return view;
 }
 
+struct Done {
+    json result;
+    std::string line;  // as the game wrote it
+};
+
 // One attempt; the game's last line, or nothing when it ended without one.
-std::optional<json> attempt(const std::string& carstunts, const std::string& level,
-                            double caution) {
-    Game game(carstunts, level);
+std::optional<Done> attempt(const std::string& carstunts, const std::string& level,
+                            const std::vector<std::string>& options, double caution) {
+    Game game(carstunts, level, options);
     double steerDebt = 0;
     std::deque<NoviceView> seen;
     while (std::optional<json> line = game.read()) {
         if (line->contains("done")) {
-            return line;
+            return Done{*line, game.lastLine()};
         }
         seen.push_back(viewOf(*line));
         if (seen.size() > kReactionFrames + kTurnSeenOver + 1) {
@@ -140,15 +85,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int attempts = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+    const std::vector<std::string> options(argv + std::min(argc, 4), argv + argc);
     for (int i = 0; i < attempts; ++i) {
         const double caution = 1.0 - 0.1 * i;
-        const std::optional<json> done = attempt(argv[1], argv[2], caution);
+        const std::optional<Done> done = attempt(argv[1], argv[2], options, caution);
         if (!done) {
             std::printf("%s attempt %d: the game ended without a result\n", argv[2], i + 1);
             return 1;
         }
-        std::printf("%s attempt %d: %s\n", argv[2], i + 1, done->dump().c_str());
-        if ((*done)["finished"].get<bool>() && (*done)["stars"].get<int>() >= 1) {
+        std::printf("%s attempt %d: %s\n", argv[2], i + 1, done->line.c_str());
+        if (done->result["finished"].get<bool>() && done->result["stars"].get<int>() >= 1) {
             return 0;
         }
     }

@@ -11,10 +11,16 @@
 //
 // The tour shows adverts from the release date in config/game.json on, so the hash holds for
 // clocks past that date.
+//
+// The hash is pinned together with the simulation's version, kPhysicsVersion: when the hash
+// changes because the cars move otherwise (the physics, the handling, the levels' roads), bump
+// kPhysicsVersion in src/engine/PhysicsVersion.h, pin both here and re-record the replay the
+// tests play again with scripts/record-replay-fixture.
 
 #include <gtest/gtest.h>
 #include <string>
 
+#include "engine/PhysicsVersion.h"
 #include "support/ShellCommand.h"
 #include "support/TempFolder.h"
 
@@ -22,6 +28,7 @@ namespace cs {
 namespace {
 
 constexpr const char* kTourTranscriptHash = "de1cd56a7029b908";
+constexpr std::uint32_t kHashPinnedAtPhysicsVersion = 1;
 constexpr const char* kHashLine = "transcript hash ";
 
 using TourRun = CommandResult;
@@ -43,7 +50,16 @@ TEST(AutopilotGoldenTest, TheToursTranscriptHashesToThePinnedValue) {
     ASSERT_NE(at, std::string::npos) << run.output;
     const std::string hash = run.output.substr(at + std::string(kHashLine).size(), 16);
     EXPECT_EQ(hash, kTourTranscriptHash)
-        << "the tour's transcript hash is now " << hash << "; if the change is meant, pin it";
+        << "the tour's transcript hash is now " << hash << "; if the change is meant, pin it, "
+        << "and if the cars move otherwise, bump kPhysicsVersion (src/engine/PhysicsVersion.h) "
+        << "and re-record the tests' replay with scripts/record-replay-fixture";
+}
+
+TEST(AutopilotGoldenTest, TheHashWasPinnedAtThisPhysicsVersion) {
+    EXPECT_EQ(kPhysicsVersion, kHashPinnedAtPhysicsVersion)
+        << "kPhysicsVersion is now " << kPhysicsVersion << ": pin the tour's hash it gives, with "
+        << "kHashPinnedAtPhysicsVersion, and re-record the tests' replay with "
+        << "scripts/record-replay-fixture";
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ const char* const kUsage =
     "                 [--screenshot-dir DIR] [--bench-frames]\n"
     "  carstunts save show [--save DIR]\n"
     "  carstunts drive --level gt:N|imp:N [--car N] [--save DIR] [--seed N] [--max-seconds S]\n"
+    "                  [--record FILE]\n"
+    "  carstunts replay [--headless] [--window WxH] [--screenshot FILE.png] FILE\n"
     "  carstunts --version\n"
     "  carstunts [COMMAND] --help\n";
 

@@ -8,12 +8,10 @@ namespace cs {
 
 const char* const kDriveUsage =
     "usage: carstunts drive --level gt:N|imp:N [--car N] [--save DIR] [--seed N]\n"
-    "                       [--max-seconds S]\n";
+    "                       [--max-seconds S] [--record FILE]\n";
 
 namespace {
 
-constexpr int kLevels = 15;
-constexpr int kCars = 10;
 constexpr double kMostSeconds = 3600.0;
 
 bool readLevel(const std::string& value, DriveOptions& options) {
@@ -23,7 +21,7 @@ bool readLevel(const std::string& value, DriveOptions& options) {
     }
     const std::string set = value.substr(0, colon);
     const std::optional<long long> number = parseInteger(value.substr(colon + 1));
-    if ((set != "gt" && set != "imp") || !number || *number < 1 || *number > kLevels) {
+    if ((set != "gt" && set != "imp") || !number || *number < 1 || *number > kDriveLevels) {
         return false;
     }
     options.impossible = set == "imp";
@@ -43,7 +41,7 @@ bool readValue(const std::string& option, const std::string& value, DriveOptions
     }
     if (option == "--car") {
         const std::optional<long long> car = parseInteger(value);
-        if (!car || *car < 0 || *car >= kCars) {
+        if (!car || *car < 0 || *car >= kDriveCars) {
             return bad("a car from 0 to 9");
         }
         options.car = static_cast<int>(*car);
@@ -65,6 +63,10 @@ bool readValue(const std::string& option, const std::string& value, DriveOptions
         options.maxSeconds = *seconds;
         return true;
     }
+    if (option == "--record") {
+        options.recordFile = value;
+        return true;
+    }
     options.saveDirectory = value;  // --save
     return true;
 }
@@ -78,7 +80,7 @@ std::optional<DriveOptions> parseDriveOptions(const std::vector<std::string>& ar
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (option != "--level" && option != "--car" && option != "--save" && option != "--seed" &&
-            option != "--max-seconds") {
+            option != "--max-seconds" && option != "--record") {
             error = "unknown option " + option;
             return std::nullopt;
         }

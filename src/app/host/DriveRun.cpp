@@ -5,16 +5,16 @@
 #include <ostream>
 #include <string>
 
+#include "app/host/AtomicFile.h"
 #include "app/host/AutopilotTour.h"
-#include "app/host/DriveControls.h"
+#include "app/host/ControlSteps.h"
 #include "app/host/DriveTelemetry.h"
+#include "app/host/DrivenRun.h"
 #include "app/host/GameSession.h"
 #include "engine/SaveSnapshot.h"
 #include "model/CarUpgrades.h"
 #include "model/LevelProgress.h"
 #include "model/Tutorial.h"
-#include "race/Booster.h"
-#include "race/CarRecovery.h"
 #include "race/GamePlayController.h"
 #include "race/TrackWaypoints.h"
 #include "vehicle/RaycastCar.h"
@@ -56,6 +56,12 @@ GameObject* startDrivenLevel(GameSession& session, const DriveOptions& options, 
     if (options.saveDirectory && !tuneFromSave(engine, *options.saveDirectory, options.car, err)) {
         return nullptr;
     }
+    if (options.tuning) {
+        CarUpgrades tuning(engine);
+        for (std::size_t i = 0; i < kStats.size(); ++i) {
+            tuning.setTuning(kStats[i], options.car, (*options.tuning)[i]);
+        }
+    }
     engine.scenes().LoadScene(options.impossible ? "ImpossibleStunts" : "LevelsScene");
     for (int frame = 0; frame < kMostFramesToStart; ++frame) {
         session.frame();
@@ -74,61 +80,77 @@ GameObject* startDrivenLevel(GameSession& session, const DriveOptions& options, 
 
 namespace {
 
-void applyControls(Engine& engine, RaycastCar& car, const DriveControls& controls, bool& boosting) {
-    car.throttleInput = controls.throttle - controls.brake;
-    car.steerInput = controls.steer;
-    Booster* booster = Booster::instance(engine);
-    if (booster == nullptr || !booster->isActiveAndEnabled()) {
-        boosting = false;
-        return;
+// The frames' controls kept for the replay, when one was asked for.
+class RunRecording {
+  public:
+    explicit RunRecording(const DriveOptions& options) : options_(options) {
+        if (options.recordFile) {
+            frames_.reserve(static_cast<std::size_t>((options.maxSeconds + kIntroSeconds) * 60));
+        }
     }
-    if (controls.nitro && !boosting) {
-        booster->press();
-    } else if (!controls.nitro && boosting) {
-        booster->switchMethodeUp();
+    void add(const ControlSteps& steps) {
+        if (options_.recordFile) {
+            frames_.push_back(steps);
+        }
     }
-    boosting = controls.nitro;
-}
+    // Writes the replay, if asked for; false, with one line on `err`, when it cannot.
+    bool write(const DrivenRun& run, const RunResult& result, std::ostream& err) {
+        if (!options_.recordFile) {
+            return true;
+        }
+        Replay replay;
+        replay.impossible = options_.impossible;
+        replay.level = options_.level;
+        replay.car = options_.car;
+        replay.tuning = run.tuning();
+        replay.seed = options_.seed;
+        replay.result = result;
+        replay.frames = std::move(frames_);
+        std::string problem;
+        if (!writeFileAtomically(*options_.recordFile, encodeReplay(replay), problem)) {
+            err << "drive: cannot write the replay " << *options_.recordFile << ": " << problem
+                << "\n";
+            return false;
+        }
+        return true;
+    }
 
-void printDone(std::ostream& out, const DriveTelemetry& last, int resets) {
-    const bool finished = std::string_view(last.state) == "finished";
-    char time[32];
-    std::snprintf(time, sizeof time, "%.3f", static_cast<double>(last.t));
-    out << "{\"done\":true,\"finished\":" << (finished ? "true" : "false") << ",\"time\":" << time
-        << ",\"stars\":" << (finished ? last.stars : 0) << ",\"resets\":" << resets << "}\n";
-    out.flush();
-}
+  private:
+    static constexpr double kIntroSeconds = 10;
+    const DriveOptions& options_;
+    std::vector<ControlSteps> frames_;
+};
 
 }  // namespace
 
 int runDrive(const DriveOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
-    SessionOptions sessionOptions;
-    sessionOptions.seed = options.seed;
-    sessionOptions.memorySave = true;
-    GameSession session(sessionOptions);
-    GameObject* carObject = startDrivenLevel(session, options, err);
-    RaycastCar* car = carObject ? carObject->GetComponent<RaycastCar>() : nullptr;
-    if (car == nullptr) {
+    if (options.recordFile) {
+        if (const std::string problem = cannotWriteAt(*options.recordFile); !problem.empty()) {
+            err << "drive: cannot write the replay " << *options.recordFile << ": " << problem
+                << "\n";
+            return 2;
+        }
+    }
+    const std::unique_ptr<DrivenRun> run = DrivenRun::start(options, err);
+    if (run == nullptr) {
         return 2;
     }
-    Engine& engine = session.engine();
-    const RaceReadout readout(engine, *carObject,
-                              LineGeometry(*engine.scenes().findObjectOfType<TrackWaypoints>()));
-    CarRecovery* recovery = carObject->GetComponent<CarRecovery>();
-    bool boosting = false;
+    RunRecording recording(options);
     for (long long frame = 1;; ++frame) {
-        const DriveTelemetry now = readout.read();
-        const std::string_view state = now.state;
-        if (state == "finished" || state == "failed" || now.t >= options.maxSeconds) {
-            printDone(out, now, recovery != nullptr ? recovery->recoveries() : 0);
-            return state == "finished" ? 0 : 1;
+        const DriveTelemetry now = run->read();
+        const bool over = runIsOver(now, options.maxSeconds);
+        if (!over) {
+            out << telemetryLine(now) << "\n";
+            out.flush();
         }
-        out << telemetryLine(now) << "\n";
-        out.flush();
         std::string line;
-        if (!std::getline(in, line)) {
-            printDone(out, now, recovery != nullptr ? recovery->recoveries() : 0);
-            return 1;
+        if (over || !std::getline(in, line)) {
+            const RunResult result = run->result(now);
+            printDone(out, result);
+            if (!recording.write(*run, result, err)) {
+                return 2;
+            }
+            return result.finished ? 0 : 1;
         }
         std::string problem;
         const std::optional<DriveControls> controls = parseDriveControls(line, problem);
@@ -136,11 +158,9 @@ int runDrive(const DriveOptions& options, std::istream& in, std::ostream& out, s
             err << "drive: frame " << frame << ": " << problem << "\n";
             return 2;
         }
-        applyControls(engine, *car, *controls, boosting);
-        if (controls->reset && recovery != nullptr) {
-            recovery->request();
-        }
-        session.frame();
+        const ControlSteps steps = toSteps(*controls);
+        recording.add(steps);
+        run->step(fromSteps(steps));
     }
 }
 

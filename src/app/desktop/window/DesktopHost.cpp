@@ -20,18 +20,6 @@ namespace cs {
 
 namespace {
 
-// SDL would otherwise fall back to drawing on no screen at all (a console's framebuffer, or
-// nothing), which is no game to play. A video driver asked for by name is taken at its word.
-bool hasDisplay() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The player's own play opens pages in the system's browser; scripted and timed runs (tests)
 // only record them.
 bool openInBrowser(const std::string& url) {
@@ -81,6 +69,16 @@ int play(Window& window, const CommandLine& line, const ScriptedRun& run, Prepar
 }
 
 }  // namespace
+
+bool hasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
 
 int runDesktop(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!configUsable(line, err)) {

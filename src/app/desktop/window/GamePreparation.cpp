@@ -7,8 +7,6 @@
 
 namespace cs {
 
-namespace {
-
 std::string fontFile() {
     const std::filesystem::path folder(CARSTUNTS_FONT_DIR);
     std::error_code error;
@@ -17,6 +15,8 @@ std::string fontFile() {
     }
     return (folder / "DejaVuSans.ttf").string();
 }
+
+namespace {
 
 PreparedGame prepare(const CommandLine& line) {
     PreparedGame game;

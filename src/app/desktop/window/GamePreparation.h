@@ -19,6 +19,9 @@ struct PreparedGame {
     std::unique_ptr<GameSession> session;
 };
 
+// The game's font: DejaVu Sans Bold, or DejaVu Sans without it.
+std::string fontFile();
+
 // Makes them on a thread of its own. The session prints nothing there: `showTranscript` prints
 // what it has said so far and every later line, as if it had printed from the start.
 std::future<PreparedGame> prepareGame(const CommandLine& line);
