@@ -215,6 +215,7 @@ TEST(ReplayCommandTest, AFileThatIsNoReplayToPlayIsRefusedWithOneLine) {
     const CommandRun aFolder =
         carstunts(folder, "replay --headless '" + folder.path().string() + "'");
     EXPECT_EQ(aFolder.exitCode, 2) << aFolder.errors;
+    EXPECT_EQ(aFolder.errors, "replay: " + folder.path().string() + ": a folder, not a replay\n");
 }
 
 TEST(ReplayCommandTest, AReplayThatEndsOtherwiseThanRecordedExitsOneSayingHow) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <ostream>
@@ -19,6 +20,11 @@ namespace {
 constexpr std::uintmax_t kLargestReplay = 16 * 1024 * 1024;
 
 std::optional<std::vector<std::uint8_t>> readBytes(const std::string& file, std::string& problem) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        problem = "a folder, not a replay";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         problem = std::string("cannot be read (") + std::strerror(errno) + ")";
