@@ -8,6 +8,7 @@
 #include "app/host/AtomicFile.h"
 #include "app/host/AutopilotTour.h"
 #include "app/host/ControlSteps.h"
+#include "app/host/DriveRecording.h"
 #include "app/host/DriveTelemetry.h"
 #include "app/host/DrivenRun.h"
 #include "app/host/GameSession.h"
@@ -78,51 +79,6 @@ GameObject* startDrivenLevel(GameSession& session, const DriveOptions& options, 
     return nullptr;
 }
 
-namespace {
-
-// The frames' controls kept for the replay, when one was asked for.
-class RunRecording {
-  public:
-    explicit RunRecording(const DriveOptions& options) : options_(options) {
-        if (options.recordFile) {
-            frames_.reserve(static_cast<std::size_t>((options.maxSeconds + kIntroSeconds) * 60));
-        }
-    }
-    void add(const ControlSteps& steps) {
-        if (options_.recordFile) {
-            frames_.push_back(steps);
-        }
-    }
-    // Writes the replay, if asked for; false, with one line on `err`, when it cannot.
-    bool write(const DrivenRun& run, const RunResult& result, std::ostream& err) {
-        if (!options_.recordFile) {
-            return true;
-        }
-        Replay replay;
-        replay.impossible = options_.impossible;
-        replay.level = options_.level;
-        replay.car = options_.car;
-        replay.tuning = run.tuning();
-        replay.seed = options_.seed;
-        replay.result = result;
-        replay.frames = std::move(frames_);
-        std::string problem;
-        if (!writeFileAtomically(*options_.recordFile, encodeReplay(replay), problem)) {
-            err << "drive: cannot write the replay " << *options_.recordFile << ": " << problem
-                << "\n";
-            return false;
-        }
-        return true;
-    }
-
-  private:
-    static constexpr double kIntroSeconds = 10;
-    const DriveOptions& options_;
-    std::vector<ControlSteps> frames_;
-};
-
-}  // namespace
-
 int runDrive(const DriveOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
     if (options.recordFile) {
         if (const std::string problem = cannotWriteAt(*options.recordFile); !problem.empty()) {
@@ -135,7 +91,7 @@ int runDrive(const DriveOptions& options, std::istream& in, std::ostream& out, s
     if (run == nullptr) {
         return 2;
     }
-    RunRecording recording(options);
+    DriveRecording recording(options);
     for (long long frame = 1;; ++frame) {
         const DriveTelemetry now = run->read();
         const bool over = runIsOver(now, options.maxSeconds);
