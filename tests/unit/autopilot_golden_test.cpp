@@ -21,7 +21,7 @@
 namespace cs {
 namespace {
 
-constexpr const char* kTourTranscriptHash = "de1cd56a7029b908";
+constexpr const char* kTourTranscriptHash = "a36dc523dd48d9f6";
 constexpr const char* kHashLine = "transcript hash ";
 
 using TourRun = CommandResult;
