@@ -27,8 +27,8 @@
 namespace cs {
 namespace {
 
-constexpr const char* kTourTranscriptHash = "de1cd56a7029b908";
-constexpr std::uint32_t kHashPinnedAtPhysicsVersion = 1;
+constexpr const char* kTourTranscriptHash = "a36dc523dd48d9f6";
+constexpr std::uint32_t kHashPinnedAtPhysicsVersion = 2;
 constexpr const char* kHashLine = "transcript hash ";
 
 using TourRun = CommandResult;
