@@ -128,8 +128,4 @@ std::optional<LevelProblem> checkLevel(const LevelDescription& level) {
     return c.problem;
 }
 
-float roadLength(const LevelDescription& level) {
-    return measure(level).length;
-}
-
 }  // namespace cs

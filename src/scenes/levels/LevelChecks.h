@@ -13,7 +13,4 @@ namespace cs {
 // problem, or none.
 std::optional<LevelProblem> checkLevel(const LevelDescription& level);
 
-// The road's length from the spawn to its end, in metres.
-float roadLength(const LevelDescription& level);
-
 }  // namespace cs
