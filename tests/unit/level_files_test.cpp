@@ -118,5 +118,30 @@ TEST(ShippedLevelFiles, ABadOneStopsTheGameBeforeItStarts) {
     EXPECT_FALSE(fs::exists(save));
 }
 
+// A line per level, and exit code 1 when the autopilot cannot finish one: here a gap too wide
+// for any car to clear.
+TEST(LevelCheck, ReportsEachLevelAndFailsOneTheAutopilotCannotFinish) {
+    const test::TempFolder folder("carstunts-levels");
+    const fs::path wide = folder.path() / "wide-gap.json";
+    std::ofstream(wide) << edited(edited(shipped("imp-01.json"), "\"gap\": 8", "\"gap\": 40"),
+                                  "\"to\": 140", "\"to\": 172");
+    const fs::path first = fs::path(CARSTUNTS_SOURCE_DIR) / "data/levels/gt-01.json";
+    const CommandResult run = runShellCommand("'" + std::string(CARSTUNTS_EXE) + "' level check '" +
+                                              first.string() + "' '" + wide.string() + "' 2>&1");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    std::istringstream lines(run.output);
+    std::string header, finished, failed, more;
+    std::getline(lines, header);
+    std::getline(lines, finished);
+    std::getline(lines, failed);
+    EXPECT_FALSE(std::getline(lines, more)) << run.output;
+    EXPECT_EQ(header.find("level"), 0u) << run.output;
+    EXPECT_EQ(finished.find(first.string()), 0u) << run.output;
+    EXPECT_NE(finished.find(" 624 m "), std::string::npos) << finished;
+    EXPECT_NE(finished.find(" stars  finished "), std::string::npos) << finished;
+    EXPECT_EQ(failed.find(wide.string()), 0u) << run.output;
+    EXPECT_NE(failed.find(" m  not finished "), std::string::npos) << failed;
+}
+
 }  // namespace
 }  // namespace cs
