@@ -41,11 +41,13 @@ struct DriveResult {
 // the set's first.
 int slotOf(const std::string& file) {
     const std::string name = std::filesystem::path(file).filename().string();
+    const auto digit = [&name](std::size_t at) {
+        return std::isdigit(static_cast<unsigned char>(name[at])) != 0;
+    };
     for (const std::string prefix : {"gt-", "imp-"}) {
         const std::size_t digits = prefix.size();
         if (name.size() != digits + 7 || name.compare(0, digits, prefix) != 0 ||
-            name.compare(digits + 2, 5, ".json") != 0 || !std::isdigit(name[digits]) ||
-            !std::isdigit(name[digits + 1])) {
+            name.compare(digits + 2, 5, ".json") != 0 || !digit(digits) || !digit(digits + 1)) {
             continue;
         }
         const int number = (name[digits] - '0') * 10 + (name[digits + 1] - '0');
