@@ -1,6 +1,6 @@
 // Level files: any text reads to a level or to one problem naming its field (only text that is
-// not JSON names none), never a crash or an escaping exception; a level it accepts builds, with
-// its spawn, its finish and a driving line.
+// not a JSON object names none), never a crash or an escaping exception; a level it accepts builds,
+// with its spawn, its finish and a driving line.
 
 #include <cmath>
 #include <cstddef>
@@ -44,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto read = cs::readLevel(cs::fuzz::asText(data, size));
     if (const auto* problem = std::get_if<cs::LevelProblem>(&read)) {
         require(!problem->why.empty(), "a problem says what is wrong");
-        require(!problem->field.empty() || problem->why.rfind("not JSON", 0) == 0,
-                "a problem names its field, unless the text is not JSON");
+        require(!problem->field.empty() || problem->why.rfind("not JSON", 0) == 0 ||
+                    problem->why.rfind("not a JSON object", 0) == 0,
+                "a problem names its field, unless the text is not a JSON object");
         return 0;
     }
     checkBuilds(std::get<cs::LevelDescription>(read));

@@ -28,7 +28,8 @@ void Fields::fail(std::string field, std::string why) {
 }
 
 std::string Fields::field(std::string_view key) const {
-    return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    const std::string name = key.empty() ? "\"\"" : std::string(key);
+    return path_.empty() ? name : path_ + "." + name;
 }
 
 const json& Fields::value(std::string_view key) const {

@@ -198,7 +198,7 @@ LevelDescription readDescription(const Fields& f) {
 }
 
 // "syntax error while parsing value - invalid literal; last read: 'x'" at line 1, column 2.
-std::string parseErrorText(const json::parse_error& error) {
+std::string parseErrorText(const json::exception& error) {
     std::string what = error.what();
     const std::size_t at = what.find("] ");
     return "not JSON: " + (at == std::string::npos ? what : what.substr(at + 2));
@@ -210,8 +210,13 @@ std::variant<LevelDescription, LevelProblem> parseLevel(std::string_view text) {
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
         return LevelProblem{"", parseErrorText(error)};
+    }
+    if (!document.is_object()) {
+        return LevelProblem{"",
+                            "not a JSON object (a level is one object: style, road, spawn, "
+                            "placements, finish)"};
     }
     try {
         return readDescription(Fields(document, ""));
