@@ -6,6 +6,7 @@
 #include "app/host/CommandLine.h"
 #include "app/host/DriveRun.h"
 #include "app/host/HeadlessHost.h"
+#include "app/host/LevelCheck.h"
 #include "app/host/ReplayCommandLine.h"
 #include "app/host/ReplayRun.h"
 #include "engine/TextEscape.h"
@@ -64,6 +65,13 @@ int main(int argc, char** argv) {
     if (!args.empty() && (args[0] == "drive" || args[0] == "replay")) {
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         return args[0] == "drive" ? drive(rest) : replay(rest);
+    }
+    if (args.size() >= 2 && args[0] == "level" && args[1] == "check") {
+        if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+            std::cout << cs::kLevelCheckUsage;
+            return 0;
+        }
+        return cs::runLevelCheck({args.begin() + 2, args.end()}, std::cout, std::cerr);
     }
     std::string error;
     const std::optional<cs::CommandLine> line = cs::parseCommandLine(args, error);

@@ -22,6 +22,7 @@ const char* const kUsage =
     "  carstunts drive --level gt:N|imp:N [--car N] [--save DIR] [--seed N] [--max-seconds S]\n"
     "                  [--record FILE]\n"
     "  carstunts replay [--headless] [--window WxH] [--screenshot FILE.png] FILE\n"
+    "  carstunts level check FILE...\n"
     "  carstunts --version\n"
     "  carstunts [COMMAND] --help\n";
 

@@ -7,6 +7,7 @@
 
 #include "app/host/DriveRun.h"
 #include "app/host/GameSession.h"
+#include "app/host/PlayCommandLine.h"
 #include "model/CarUpgrades.h"
 #include "race/Booster.h"
 #include "race/CarRecovery.h"
@@ -35,6 +36,10 @@ std::uint64_t poseHash(const DriveTelemetry& last) {
 
 std::unique_ptr<DrivenRun> DrivenRun::start(const DriveOptions& options, std::ostream& err) {
     SessionOptions sessionOptions;
+    sessionOptions.levels = shippedLevels(err);
+    if (!sessionOptions.levels) {
+        return nullptr;
+    }
     sessionOptions.seed = options.seed;
     sessionOptions.memorySave = true;
     auto session = std::make_unique<GameSession>(sessionOptions);
