@@ -9,6 +9,7 @@
 
 #include "engine/BulletBridge.h"
 #include "engine/Engine.h"
+#include "vehicle/SurfaceHold.h"
 #include "vehicle/WheelRaycaster.h"
 
 namespace cs {
@@ -194,7 +195,8 @@ void CarRig::drive(float dt) {
     const bool powered = car_.isActiveAndEnabled();
     steer(powered ? std::clamp(car_.steerInput, -1.0f, 1.0f) : 0.0f, speed, dt);
     applyAerodynamics(chassis, speed, mass, dt);
-    if (grounded_ <= 2) {
+    const bool held = applySurfaceHold(*vehicle_, *raycaster_, dt);
+    if (grounded_ <= 2 && !held) {
         level(chassis, dt);
     }
 }
