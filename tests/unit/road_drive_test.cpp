@@ -16,14 +16,15 @@
 namespace cs {
 namespace {
 
-// The proving ground's course swept into a scene, and car 0's chassis at rest on its first
-// straight, driven along it at full throttle by a RoadFollower.
+// A course (the proving ground's, unless given) swept into a scene, and car 0's chassis at rest
+// on its first straight, driven along it at full throttle by a RoadFollower.
 class Course {
   public:
-    Course() {
-        engine.scenes().registerScene("Roads", [this](Scene& scene) {
+    explicit Course(std::vector<RoadPiece> pieces = showcaseCourse(),
+                    std::function<Vec2(float)> lane = {}) {
+        engine.scenes().registerScene("Roads", [this, pieces, lane](Scene& scene) {
             GameObject& root = scene.createObject("Course");
-            road = layRoad(root, showcaseCourse(), {{0, 0, 0}, 0});
+            road = layRoad(root, pieces, {{0, 0, 0}, 0});
             GameObject& body = scene.createObject("Car");
             body.transform().setPosition({0, 1.0f, 10});
             body.AddComponent<Rigidbody>().mass = 1200;
@@ -31,6 +32,7 @@ class Course {
             car = &body.AddComponent<RaycastCar>();
             follower = &body.AddComponent<RoadFollower>();
             follower->road = road.samples;
+            follower->lane = lane;
             follower->throttle = 0;
         });
         engine.scenes().LoadScene("Roads");
@@ -135,6 +137,35 @@ TEST(RoadDriveTest, RidesTheWallAndDrivesThroughThePipe) {
     }
     EXPECT_EQ(course.frames.back().piece, 11);
     EXPECT_GT(course.frames.back().up.y, 0.9f);
+}
+
+// Steered round the pipe's inside once, in a corkscrew, the car drives upside down over its top
+// on its wheels and comes down to the floor again.
+TEST(RoadDriveTest, GoesRoundTheInsideOfAPipe) {
+    constexpr float kRadius = 6;
+    constexpr float kRoundFrom = 90;  // metres from the start: 30 m into the pipe
+    constexpr float kRoundLength = 90;
+    const auto corkscrew = [](float distance) {
+        const float u = std::clamp((distance - kRoundFrom) / kRoundLength, 0.0f, 1.0f);
+        const float a = 2 * 3.14159265f * u;
+        return Vec2{kRadius * std::sin(a), kRadius * (1 - std::cos(a))};
+    };
+    Course course({straightPiece(60), pipePiece(150, kRadius), straightPiece(60)}, corkscrew);
+    course.driveTo(2, 30);
+    course.run(1, [] { return false; });
+    const std::vector<Course::Frame> pipe = course.on(1);
+    ASSERT_FALSE(pipe.empty());
+    const auto top = std::min_element(pipe.begin(), pipe.end(),
+                                      [](const auto& a, const auto& b) { return a.up.y < b.up.y; });
+    EXPECT_LT(top->up.y, -0.5f) << "upside down over the top";
+    EXPECT_GT(top->position.y, 8.0f);
+    for (const Course::Frame& f : pipe) {
+        EXPECT_GE(f.wheels, 2) << "on its wheels all round";
+    }
+    const Course::Frame& after = course.frames.back();
+    EXPECT_EQ(after.piece, 2);
+    EXPECT_GT(after.up.y, 0.95f);
+    EXPECT_EQ(after.wheels, 4);
 }
 
 }  // namespace

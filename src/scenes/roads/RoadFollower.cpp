@@ -53,7 +53,9 @@ void RoadFollower::Update() {
            samples[ahead].distance - samples[index_].distance < reach) {
         ++ahead;
     }
-    const Vec3 toTarget = samples[ahead].position - t.position();
+    const RoadSample& target = samples[ahead];
+    const Vec3 aim = lane ? target.place(lane(target.distance)) : target.position;
+    const Vec3 toTarget = aim - t.position();
     const Vec3 right = t.rotation().rotate({1, 0, 0});
     const float distance = std::max(toTarget.length(), 1.0f);
     const float sine = dot(toTarget, right) / distance;
