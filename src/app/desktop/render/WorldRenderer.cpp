@@ -14,24 +14,31 @@ namespace {
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec4 vColour;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+    vColour = aColour;
     vNormal = transpose(inverse(mat3(uModel))) * aNormal;
     gl_Position = uViewProjection * world;
 }
 )";
 
 // The sky's ambient, graded from the ground's below to the sky's above; the sun with a softer
-// fill from the other side; lamps that fade out smoothly at their range.
+// fill from the other side; lamps that fade out smoothly at their range. A triangle mesh is
+// painted in its vertices' colours, and one seen from both sides is lit on the side in view.
 const char* const kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
+in vec4 vColour;
 uniform vec4 uColor;
+uniform int uVertexColours;
+uniform int uTwoSided;
 uniform vec3 uEye;
 uniform vec3 uHaze;
 uniform vec3 uSkyAmbient;
@@ -46,6 +53,10 @@ out vec4 fragColor;
 const vec3 kTowardFill = normalize(vec3(-0.5, 0.3, 0.6));
 void main() {
     vec3 n = normalize(vNormal);
+    if (uTwoSided != 0 && dot(n, uEye - vWorld) < 0.0) {
+        n = -n;
+    }
+    vec4 base = uVertexColours != 0 ? vColour : uColor;
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     light += uSunColour * max(dot(n, uTowardSun), 0.0);
     light += uSunColour * (0.25 * max(dot(n, kTowardFill), 0.0));
@@ -56,9 +67,9 @@ void main() {
         float facing = 0.2 + 0.8 * max(dot(n, normalize(toLamp)), 0.0);
         light += uPointColour[i] * (reach * reach * facing);
     }
-    vec3 lit = uColor.rgb * light;
+    vec3 lit = base.rgb * light;
     float haze = clamp((distance(vWorld, uEye) - 60.0) / 500.0, 0.0, 0.85);
-    fragColor = vec4(mix(lit, uHaze, haze), uColor.a);
+    fragColor = vec4(mix(lit, uHaze, haze), base.a);
 }
 )";
 
@@ -223,6 +234,11 @@ void WorldRenderer::drawMeshes(Engine& engine, const Mat4& viewProjection, Vec3 
     for (const MeshRenderer* renderer : renderers_) {
         if (!renderer->enabled() || renderer->material == nullptr ||
             renderer->material->color.a <= 0.0f) {
+            continue;
+        }
+        if (renderer->triangles) {
+            triangleMeshes_.draw(meshProgram_, *renderer);
+            glBindVertexArray(cubeArray_);
             continue;
         }
         if (renderer->material->color.a < 1.0f) {

@@ -11,6 +11,7 @@
 #include "app/desktop/render/SceneLights.h"
 #include "app/desktop/render/SceneTarget.h"
 #include "app/desktop/render/SkyColours.h"
+#include "app/desktop/render/TriangleMeshDraws.h"
 #include "engine/Rendering.h"
 
 namespace cs {
@@ -19,7 +20,8 @@ class Engine;
 class MeshRenderer;
 
 // The 3D world through the highest enabled camera: a sky graded from the scene's skybox
-// colour, then every active mesh renderer as cubes in its material colour, lit by the scene's
+// colour, then every active mesh renderer as cubes in its material colour (or as its triangle
+// mesh in the mesh's own colours), lit by the scene's
 // sun and lamps and the sky's ambient, hazed with distance. A camera with an enabled motion
 // blur has the world drawn off screen and blurred into the window. Nothing but the sky when no
 // camera is on.
@@ -52,6 +54,7 @@ class WorldRenderer {
         MotionBlurPass blur;
     };
     std::unique_ptr<OffScreen> offScreen_;
+    TriangleMeshDraws triangleMeshes_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<const MeshRenderer*> seeThrough_;
 };
