@@ -5,28 +5,34 @@
 #include <memory>
 #include <vector>
 
+#include "app/desktop/render/BlobShadows.h"
+#include "app/desktop/render/CubeBatch.h"
+#include "app/desktop/render/CubeDrawList.h"
 #include "app/desktop/render/GlProgram.h"
-#include "app/desktop/render/MeshShapes.h"
 #include "app/desktop/render/MotionBlurPass.h"
+#include "app/desktop/render/RenderQuality.h"
 #include "app/desktop/render/SceneLights.h"
 #include "app/desktop/render/SceneTarget.h"
 #include "app/desktop/render/SkyColours.h"
+#include "app/desktop/render/SkyPass.h"
 #include "engine/Rendering.h"
 
 namespace cs {
 
 class Engine;
+class Light;
 class MeshRenderer;
 
-// The 3D world through the highest enabled camera: a sky graded from the scene's skybox
-// colour, then every active mesh renderer as cubes in its material colour, lit by the scene's
-// sun and lamps and the sky's ambient, hazed with distance. A camera with an enabled motion
-// blur has the world drawn off screen and blurred into the window. Nothing but the sky when no
-// camera is on.
+// The 3D world through the highest enabled camera, at the quality setting's level: every
+// active mesh renderer as cubes in its material colour (one instanced draw for the solid ones,
+// nearest first), lit by the scene's sun and lamps and the sky's ambient, hazed with distance;
+// a blob shadow under each car; then the sky graded from the scene's skybox colour where
+// nothing covers it, and the see-through cubes over all. The world is drawn off screen when it
+// is drawn smaller than the window (and scaled up into it) or the camera's motion blur smears
+// it. Nothing but the sky when no camera is on.
 class WorldRenderer {
   public:
     WorldRenderer();
-    ~WorldRenderer();
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
@@ -34,26 +40,47 @@ class WorldRenderer {
     bool draw(Engine& engine, int width, int height);
 
   private:
-    static const Camera* activeCamera(Engine& engine);
-    void drawWorld(Engine& engine, const Camera* camera, int width, int height);
-    void drawSky(const SkyColours& sky, const Mat4& inverseViewProjection);
-    void drawMeshes(Engine& engine, const Mat4& viewProjection, Vec3 eye, const SkyColours& sky);
-    void setLights(const SkyColours& sky, const LightRig& rig);
-    void drawRenderer(const MeshRenderer& renderer);
+    // What this frame is seen through and lit by.
+    struct View {
+        const Camera* camera = nullptr;
+        Mat4 viewProjection;
+        Vec3 eye, forward;
+        // The view turns the world's handedness over (as the camera's z flip does): a face
+        // wound counter-clockwise seen from outside shows clockwise on the screen.
+        bool mirrors = false;
+        float radiansPerPixel = 0.0f;  // of the picture's height, near its middle
+        SkyColours sky;
+        LightRig lights;
+    };
+    struct CubeUniforms {
+        GLint viewProjection, eye, skyAmbient, groundAmbient, towardSun, sunColour, haze,
+            pointCount, pointPosition, pointColour, pointRange;
+    };
 
-    GlProgram meshProgram_;
-    GlProgram skyProgram_;
-    GLuint cubeArray_ = 0;
-    GLuint cubeBuffer_ = 0;
-    GLuint skyArray_ = 0;
-    // Made for the first camera with a motion blur (a race's): the menus never wait on them.
+    static const Camera* activeCamera(Engine& engine);
+    View viewOf(Engine& engine, const Camera* camera, float aspect, int sceneHeight);
+    void drawWorld(Engine& engine, const View& view, const RenderQuality& quality, bool masked);
+    void collect(Engine& engine, const View& view, const RenderQuality& quality, bool masked);
+    void drawSolid(const View& view);
+    void drawSeeThrough();
+    void setCubeUniforms(const View& view);
+    SceneTarget& offScreenWorld();
+    void scaleUp(int width, int height);
+
+    GlProgram cubeProgram_;
+    CubeUniforms cubeUniforms_;
+    CubeBatch cubes_;
+    CubeDrawList list_;
+    SkyPass sky_;
+    BlobShadows blobs_;
+    // Made for the first frame drawn off screen (a race's): the menus never wait on them.
     struct OffScreen {
         SceneTarget world{true};
         MotionBlurPass blur;
     };
     std::unique_ptr<OffScreen> offScreen_;
     std::vector<MeshRenderer*> renderers_;
-    std::vector<const MeshRenderer*> seeThrough_;
+    std::vector<Light*> lights_;
 };
 
 }  // namespace cs
