@@ -2,6 +2,7 @@
 // group, the ground a blob shadow lies on, the quality table and when the blur runs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "app/desktop/render/MeshShapes.h"
 #include "app/desktop/render/MotionBlurSettings.h"
 #include "app/desktop/render/RenderQuality.h"
+#include "app/desktop/render/ShadowMap.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
@@ -211,6 +213,26 @@ TEST(MotionBlurSettings, TheBlurRunsOnlyOnceTheCameraMoves) {
     EXPECT_FALSE(cameraMoved(settings));
     settings.currentToPrevious = Mat4::translation({0.01f, 0, 0});
     EXPECT_TRUE(cameraMoved(settings));
+}
+
+// The sun's view: the centre in the middle of the map, what is nearer the sun nearer in depth,
+// the map's reach at its edge; a move of the centre by less than a texel moves it across none.
+TEST(ShadowMap, TheSunsBoxIsCentredAndFacesTheSun) {
+    const Vec3 towardSun{0.35f, 0.85f, -0.4f};
+    const Vec3 centre{12, 3, 40};
+    const Mat4 m = sunShadowMatrix(towardSun, centre, 50.0f, 1024);
+    const Vec3 middle = m.transformPoint(centre);
+    const float texel = 2.0f / 1024.0f;
+    EXPECT_LE(std::abs(middle.x), texel);
+    EXPECT_LE(std::abs(middle.y), texel);
+    EXPECT_NEAR(middle.z, 0.0f, 1e-4f);
+    EXPECT_LT(m.transformPoint(centre + towardSun * 5.0f).z, middle.z);
+    const Vec3 side = cross(towardSun, {0, 1, 0});
+    const Vec3 edge = m.transformPoint(centre + side * (50.0f / side.length()));
+    EXPECT_NEAR(std::hypot(edge.x - middle.x, edge.y - middle.y), 1.0f, 1e-3f);
+    const Mat4 moved = sunShadowMatrix(towardSun, centre + Vec3{0.001f, 0, 0}, 50.0f, 1024);
+    EXPECT_EQ(moved.at(0, 3), m.at(0, 3));
+    EXPECT_EQ(moved.at(1, 3), m.at(1, 3));
 }
 
 TEST(RenderQuality, EachLevelHasItsRow) {

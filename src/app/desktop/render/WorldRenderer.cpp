@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/desktop/render/MotionBlurSettings.h"
-#include "app/desktop/render/WorldShaders.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "race/FastMotionBlur.h"
@@ -35,15 +34,6 @@ bool turnsOver(const Mat4& m) {
 
 }  // namespace
 
-WorldRenderer::WorldRenderer()
-    : cubeProgram_(kCubeVertex, kCubeFragment),
-      cubeUniforms_{cubeProgram_.uniform("uViewProjection"), cubeProgram_.uniform("uEye"),
-                    cubeProgram_.uniform("uSkyAmbient"),     cubeProgram_.uniform("uGroundAmbient"),
-                    cubeProgram_.uniform("uTowardSun"),      cubeProgram_.uniform("uSunColour"),
-                    cubeProgram_.uniform("uHaze"),           cubeProgram_.uniform("uPointCount"),
-                    cubeProgram_.uniform("uPointPosition"),  cubeProgram_.uniform("uPointColour"),
-                    cubeProgram_.uniform("uPointRange")} {}
-
 const Camera* WorldRenderer::activeCamera(Engine& engine) {
     const auto& cameras = engine.rendering().cameras();
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
@@ -60,29 +50,49 @@ bool WorldRenderer::draw(Engine& engine, int width, int height) {
     // The camera effects size their images and aspect from the screen: this window.
     engine.rendering().screenWidth = width;
     engine.rendering().screenHeight = height;
-    const Camera* camera = activeCamera(engine);
-    const RenderQuality& quality = renderQualityOf(engine.rendering().qualityLevel);
-    const int sceneWidth = scaledSide(width, quality.renderScale);
-    const int sceneHeight = scaledSide(height, quality.renderScale);
-    const std::optional<MotionBlurSettings> blur =
-        camera != nullptr && quality.motionBlur ? motionBlurOf(*camera, sceneWidth, sceneHeight)
-                                                : std::nullopt;
-    const bool smeared = blur && cameraMoved(*blur);
-    const bool scaled = sceneWidth != width || sceneHeight != height;
-    const bool offScreen = (smeared || scaled) && offScreenWorld().bind(sceneWidth, sceneHeight);
-    if (!offScreen) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
+    const Frame frame = planFrame(engine, width, height);
+    const View view = viewOf(engine, frame.camera,
+                             static_cast<float>(width) / static_cast<float>(height), frame.height);
+    const bool mapped = frame.camera != nullptr && frame.quality->shadows == ShadowKind::Mapped;
+    if (frame.camera != nullptr) {
+        collect(engine, view, *frame.quality,
+                frame.offScreen && frame.smeared && maskKeepsPlayerSharp(engine));
     }
-    const View view = viewOf(engine, camera, static_cast<float>(width) / static_cast<float>(height),
-                             offScreen ? sceneHeight : height);
-    drawWorld(engine, view, quality, offScreen && smeared && maskKeepsPlayerSharp(engine));
-    if (offScreen && smeared) {
-        offScreen_->blur.apply(offScreen_->world, *blur, width, height);
-    } else if (offScreen) {
+    if (mapped) {
+        renderShadowMap(view);
+    }
+    bindScene(frame);
+    drawWorld(view, mapped);
+    if (frame.offScreen && frame.smeared) {
+        offScreen_->blur.apply(offScreen_->world, *frame.blur, width, height);
+    } else if (frame.offScreen) {
         scaleUp(width, height);
     }
-    return camera != nullptr;
+    return frame.camera != nullptr;
+}
+
+WorldRenderer::Frame WorldRenderer::planFrame(Engine& engine, int width, int height) {
+    Frame frame;
+    frame.camera = activeCamera(engine);
+    frame.quality = &renderQualityOf(engine.rendering().qualityLevel);
+    frame.width = scaledSide(width, frame.quality->renderScale);
+    frame.height = scaledSide(height, frame.quality->renderScale);
+    if (frame.camera != nullptr && frame.quality->motionBlur) {
+        frame.blur = motionBlurOf(*frame.camera, frame.width, frame.height);
+    }
+    frame.smeared = frame.blur && cameraMoved(*frame.blur);
+    const bool scaled = frame.width != width || frame.height != height;
+    frame.offScreen = (frame.smeared || scaled) && offScreenWorld().bind(frame.width, frame.height);
+    if (!frame.offScreen) {
+        frame.width = width;
+        frame.height = height;
+    }
+    return frame;
+}
+
+void WorldRenderer::bindScene(const Frame& frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.offScreen ? offScreen_->world.framebuffer() : 0);
+    glViewport(0, 0, frame.width, frame.height);
 }
 
 SceneTarget& WorldRenderer::offScreenWorld() {
@@ -124,18 +134,18 @@ WorldRenderer::View WorldRenderer::viewOf(Engine& engine, const Camera* camera, 
 
 // The solid world first, nearest first, so that the pixels behind what is drawn are not shaded;
 // the sky where nothing covers it; the see-through cubes over both.
-void WorldRenderer::drawWorld(Engine& engine, const View& view, const RenderQuality& quality,
-                              bool masked) {
+void WorldRenderer::drawWorld(const View& view, bool mapped) {
     glClearColor(0.1f, 0.12f, 0.18f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (view.camera != nullptr) {
-        collect(engine, view, quality, masked);
-        drawSolid(view);
-        blobs_.draw(list_, view.viewProjection);
+        drawSolid(view, mapped);
+        if (!mapped) {
+            blobs_.draw(list_, view.viewProjection);
+        }
     }
     sky_.draw(view.sky, view.viewProjection.inverse());
     if (view.camera != nullptr) {
-        drawSeeThrough();
+        drawSeeThrough(view);
     }
 }
 
@@ -158,15 +168,29 @@ void WorldRenderer::collect(Engine& engine, const View& view, const RenderQualit
     cubes_.upload(list_);
 }
 
-void WorldRenderer::drawSolid(const View& view) {
+// Around the point the camera looks at, some way ahead of it.
+void WorldRenderer::renderShadowMap(const View& view) {
+    if (!shadows_) {
+        shadows_ = std::make_unique<Shadows>();
+    }
+    const Vec3 centre = view.eye + view.forward * (0.5f * kShadowRadius);
+    shadows_->matrix =
+        sunShadowMatrix(view.lights.towardSun, centre, kShadowRadius, kShadowMapSide);
+    shadows_->map.render(cubes_, shadows_->matrix);
+}
+
+void WorldRenderer::drawSolid(const View& view, bool mapped) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    cubeProgram_.use();
-    setCubeUniforms(view);
+    const CubeShading& shading = mapped ? shadows_->shading : shading_;
+    shading.use(view.viewProjection, view.eye, view.sky, view.lights);
+    if (mapped) {
+        shading.useShadows(shadows_->map.texture(), shadows_->matrix);
+    }
     const GLenum outside = view.mirrors ? GL_CW : GL_CCW;
     glFrontFace(outside);
     cubes_.draw(CubeBatch::Group::Solid);
@@ -178,34 +202,15 @@ void WorldRenderer::drawSolid(const View& view) {
 
 // Both faces of a see-through cube show; they blend over the picture and leave its alpha (the
 // blur's mask) as it is.
-void WorldRenderer::drawSeeThrough() {
+void WorldRenderer::drawSeeThrough(const View& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    cubeProgram_.use();
+    shading_.use(view.viewProjection, view.eye, view.sky, view.lights);
     cubes_.draw(CubeBatch::Group::SeeThrough);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-}
-
-void WorldRenderer::setCubeUniforms(const View& view) {
-    const CubeUniforms& u = cubeUniforms_;
-    const LightRig& rig = view.lights;
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, view.viewProjection.m.data());
-    glUniform3f(u.eye, view.eye.x, view.eye.y, view.eye.z);
-    glUniform3f(u.haze, view.sky.horizon.r, view.sky.horizon.g, view.sky.horizon.b);
-    glUniform3f(u.skyAmbient, view.sky.skyAmbient.x, view.sky.skyAmbient.y, view.sky.skyAmbient.z);
-    glUniform3f(u.groundAmbient, view.sky.groundAmbient.x, view.sky.groundAmbient.y,
-                view.sky.groundAmbient.z);
-    glUniform3f(u.towardSun, rig.towardSun.x, rig.towardSun.y, rig.towardSun.z);
-    glUniform3f(u.sunColour, rig.sunColour.x, rig.sunColour.y, rig.sunColour.z);
-    glUniform1i(u.pointCount, rig.pointCount);
-    if (rig.pointCount > 0) {
-        glUniform3fv(u.pointPosition, rig.pointCount, rig.pointPositions.data());
-        glUniform3fv(u.pointColour, rig.pointCount, rig.pointColours.data());
-        glUniform1fv(u.pointRange, rig.pointCount, rig.pointRanges.data());
-    }
 }
 
 }  // namespace cs

@@ -3,16 +3,19 @@
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/desktop/render/BlobShadows.h"
 #include "app/desktop/render/CubeBatch.h"
 #include "app/desktop/render/CubeDrawList.h"
-#include "app/desktop/render/GlProgram.h"
+#include "app/desktop/render/CubeShading.h"
 #include "app/desktop/render/MotionBlurPass.h"
+#include "app/desktop/render/MotionBlurSettings.h"
 #include "app/desktop/render/RenderQuality.h"
 #include "app/desktop/render/SceneLights.h"
 #include "app/desktop/render/SceneTarget.h"
+#include "app/desktop/render/ShadowMap.h"
 #include "app/desktop/render/SkyColours.h"
 #include "app/desktop/render/SkyPass.h"
 #include "engine/Rendering.h"
@@ -26,13 +29,13 @@ class MeshRenderer;
 // The 3D world through the highest enabled camera, at the quality setting's level: every
 // active mesh renderer as cubes in its material colour (one instanced draw for the solid ones,
 // nearest first), lit by the scene's sun and lamps and the sky's ambient, hazed with distance;
-// a blob shadow under each car; then the sky graded from the scene's skybox colour where
-// nothing covers it, and the see-through cubes over all. The world is drawn off screen when it
-// is drawn smaller than the window (and scaled up into it) or the camera's motion blur smears
-// it. Nothing but the sky when no camera is on.
+// a blob shadow under each car, or at the high quality the sun's shadow map; then the sky graded
+// from the scene's skybox colour where nothing covers it, and the see-through cubes over all. The
+// world is drawn off screen when it is drawn smaller than the window (and scaled up into it) or the
+// camera's motion blur smears it. Nothing but the sky when no camera is on.
 class WorldRenderer {
   public:
-    WorldRenderer();
+    WorldRenderer() = default;
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
@@ -52,23 +55,30 @@ class WorldRenderer {
         SkyColours sky;
         LightRig lights;
     };
-    struct CubeUniforms {
-        GLint viewProjection, eye, skyAmbient, groundAmbient, towardSun, sunColour, haze,
-            pointCount, pointPosition, pointColour, pointRange;
+    // Where and how this frame's world is drawn.
+    struct Frame {
+        const Camera* camera = nullptr;
+        const RenderQuality* quality = nullptr;
+        std::optional<MotionBlurSettings> blur;
+        bool smeared = false;    // the blur runs: the camera moved
+        bool offScreen = false;  // drawn into the off-screen picture, not the window
+        int width = 1;           // of the picture drawn into
+        int height = 1;
     };
 
     static const Camera* activeCamera(Engine& engine);
+    Frame planFrame(Engine& engine, int width, int height);
+    void bindScene(const Frame& frame);
     View viewOf(Engine& engine, const Camera* camera, float aspect, int sceneHeight);
-    void drawWorld(Engine& engine, const View& view, const RenderQuality& quality, bool masked);
+    void drawWorld(const View& view, bool mapped);
     void collect(Engine& engine, const View& view, const RenderQuality& quality, bool masked);
-    void drawSolid(const View& view);
-    void drawSeeThrough();
-    void setCubeUniforms(const View& view);
+    void renderShadowMap(const View& view);
+    void drawSolid(const View& view, bool mapped);
+    void drawSeeThrough(const View& view);
     SceneTarget& offScreenWorld();
     void scaleUp(int width, int height);
 
-    GlProgram cubeProgram_;
-    CubeUniforms cubeUniforms_;
+    CubeShading shading_{false};
     CubeBatch cubes_;
     CubeDrawList list_;
     SkyPass sky_;
@@ -79,6 +89,13 @@ class WorldRenderer {
         MotionBlurPass blur;
     };
     std::unique_ptr<OffScreen> offScreen_;
+    // Made for the first frame at the high quality.
+    struct Shadows {
+        CubeShading shading{true};
+        ShadowMap map;
+        Mat4 matrix;
+    };
+    std::unique_ptr<Shadows> shadows_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<Light*> lights_;
 };

@@ -2,9 +2,10 @@
 
 namespace cs {
 
-// The sky's ambient, graded from the ground's below to the sky's above; the sun with a softer
-// fill from the other side. The cofactor matrix turns normals as the inverse transpose does, up
-// to a scale (negative for a mirrored placement).
+// The sky's ambient, graded from the ground's below to the sky's above, and a softer fill from
+// the sun's other side; the sun's own light apart, for the shadow map to take away. The
+// cofactor matrix turns normals as the inverse transpose does, up to a scale (negative for a
+// mirrored placement).
 const char* const kCubeVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -21,9 +22,14 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColour;
 flat out vec4 vLit;
+flat out vec3 vSunLit;
 flat out vec4 vLampBase;
 flat out vec3 vNormal;
 out vec3 vFromEye;
+#ifdef SHADOWED
+uniform mat4 uShadowMatrix;
+out vec3 vShadowAt;
+#endif
 const vec3 kTowardFill = normalize(vec3(-0.5, 0.3, 0.6));
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -32,12 +38,16 @@ void main() {
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vec3 n = normalize(cofactor * aNormal) * sign(dot(m[0], cross(m[1], m[2])));
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    light += uSunColour * max(dot(n, uTowardSun), 0.0);
     light += uSunColour * (0.25 * max(dot(n, kTowardFill), 0.0));
     vLit = vec4(aColour.rgb * light, aColour.a);
+    vSunLit = aColour.rgb * uSunColour * max(dot(n, uTowardSun), 0.0);
     vLampBase = vec4(aColour.rgb, aFlags.x);
     vNormal = n;
     vFromEye = world.xyz - uEye;
+#ifdef SHADOWED
+    // Looked up a little off the face, so that a face does not shadow itself.
+    vShadowAt = (uShadowMatrix * vec4(world.xyz + n * 0.2, 1.0)).xyz * 0.5 + 0.5;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -45,6 +55,7 @@ void main() {
 // Lamps fade out smoothly at their range.
 const char* const kCubeFragment = R"(#version 330 core
 flat in vec4 vLit;
+flat in vec3 vSunLit;
 flat in vec4 vLampBase;
 flat in vec3 vNormal;
 in vec3 vFromEye;
@@ -54,9 +65,17 @@ uniform int uPointCount;
 uniform vec3 uPointPosition[4];
 uniform vec3 uPointColour[4];
 uniform float uPointRange[4];
+#ifdef SHADOWED
+uniform sampler2DShadow uShadowMap;
+in vec3 vShadowAt;
+#endif
 out vec4 fragColor;
 void main() {
-    vec3 lit = vLit.rgb;
+#ifdef SHADOWED
+    vec3 lit = vLit.rgb + vSunLit * texture(uShadowMap, vShadowAt);
+#else
+    vec3 lit = vLit.rgb + vSunLit;
+#endif
     if (vLampBase.a > 0.5) {
         vec3 world = uEye + vFromEye;
         vec3 light = vec3(0.0);
@@ -73,6 +92,29 @@ void main() {
     fragColor = vec4(mix(lit, uHaze, haze), vLit.a);
 }
 )";
+
+// The shadow map's depth: the solid cubes seen from the sun.
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+uniform mat4 uShadowMatrix;
+void main() {
+    gl_Position = uShadowMatrix * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+std::string withShadows(const char* source) {
+    const std::string text = source;
+    const std::size_t afterVersion = text.find('\n') + 1;
+    return text.substr(0, afterVersion) + "#define SHADOWED 1\n" + text.substr(afterVersion);
+}
 
 // On the far plane a pixel's point moves linearly across the screen, so the view ray through
 // each corner of the screen-covering triangle interpolates to the ray through every pixel.
