@@ -24,6 +24,11 @@ std::optional<MotionBlurSettings> motionBlurOf(const Camera& camera, int width, 
                               FastMotionBlur::blurSide(height, blur->FastFilter)};
 }
 
+bool blursMotion(const Camera& camera) {
+    const FastMotionBlur* blur = camera.gameObject().GetComponent<FastMotionBlur>();
+    return blur != nullptr && blur->isActiveAndEnabled();
+}
+
 bool cameraMoved(const MotionBlurSettings& settings) {
     constexpr float kStill = 1e-5f;
     const Mat4& m = settings.currentToPrevious;

@@ -64,7 +64,7 @@ bool WorldRenderer::draw(Engine& engine, int width, int height) {
     bindScene(frame);
     drawWorld(view, mapped);
     if (frame.offScreen && frame.smeared) {
-        offScreen_->blur.apply(offScreen_->world, *frame.blur, width, height);
+        blurPass().apply(*offScreen_, *frame.blur, width, height);
     } else if (frame.offScreen) {
         scaleUp(width, height);
     }
@@ -75,8 +75,12 @@ WorldRenderer::Frame WorldRenderer::planFrame(Engine& engine, int width, int hei
     Frame frame;
     frame.camera = activeCamera(engine);
     frame.quality = &renderQualityOf(engine.rendering().qualityLevel);
-    frame.width = scaledSide(width, frame.quality->renderScale);
-    frame.height = scaledSide(height, frame.quality->renderScale);
+    // Only a driving camera's world is drawn smaller: the menus' scenes are light, and scaling
+    // would cost their first picture the scaler's start.
+    const float scale =
+        frame.camera != nullptr && blursMotion(*frame.camera) ? frame.quality->renderScale : 1.0f;
+    frame.width = scaledSide(width, scale);
+    frame.height = scaledSide(height, scale);
     if (frame.camera != nullptr && frame.quality->motionBlur) {
         frame.blur = motionBlurOf(*frame.camera, frame.width, frame.height);
     }
@@ -91,19 +95,26 @@ WorldRenderer::Frame WorldRenderer::planFrame(Engine& engine, int width, int hei
 }
 
 void WorldRenderer::bindScene(const Frame& frame) {
-    glBindFramebuffer(GL_FRAMEBUFFER, frame.offScreen ? offScreen_->world.framebuffer() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.offScreen ? offScreen_->framebuffer() : 0);
     glViewport(0, 0, frame.width, frame.height);
 }
 
 SceneTarget& WorldRenderer::offScreenWorld() {
     if (!offScreen_) {
-        offScreen_ = std::make_unique<OffScreen>();
+        offScreen_ = std::make_unique<SceneTarget>(true);
     }
-    return offScreen_->world;
+    return *offScreen_;
+}
+
+MotionBlurPass& WorldRenderer::blurPass() {
+    if (!blur_) {
+        blur_ = std::make_unique<MotionBlurPass>();
+    }
+    return *blur_;
 }
 
 void WorldRenderer::scaleUp(int width, int height) {
-    const SceneTarget& world = offScreen_->world;
+    const SceneTarget& world = *offScreen_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, world.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, world.width(), world.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,

@@ -32,7 +32,8 @@ class MeshRenderer;
 // a blob shadow under each car, or at the high quality the sun's shadow map; then the sky graded
 // from the scene's skybox colour where nothing covers it, and the see-through cubes over all. The
 // world is drawn off screen when it is drawn smaller than the window (and scaled up into it) or the
-// camera's motion blur smears it. Nothing but the sky when no camera is on.
+// camera's motion blur smears it; only a driving camera's world (one with a blur) is drawn
+// smaller. Nothing but the sky when no camera is on.
 class WorldRenderer {
   public:
     WorldRenderer() = default;
@@ -76,6 +77,7 @@ class WorldRenderer {
     void drawSolid(const View& view, bool mapped);
     void drawSeeThrough(const View& view);
     SceneTarget& offScreenWorld();
+    MotionBlurPass& blurPass();
     void scaleUp(int width, int height);
 
     CubeShading shading_{false};
@@ -83,12 +85,10 @@ class WorldRenderer {
     CubeDrawList list_;
     SkyPass sky_;
     BlobShadows blobs_;
-    // Made for the first frame drawn off screen (a race's): the menus never wait on them.
-    struct OffScreen {
-        SceneTarget world{true};
-        MotionBlurPass blur;
-    };
-    std::unique_ptr<OffScreen> offScreen_;
+    // Made for the first frame drawn off screen, and the blur for the first that blurs (a
+    // race's): the menus never wait on the blur's shaders.
+    std::unique_ptr<SceneTarget> offScreen_;
+    std::unique_ptr<MotionBlurPass> blur_;
     // Made for the first frame at the high quality.
     struct Shadows {
         CubeShading shading{true};
