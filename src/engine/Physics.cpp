@@ -6,6 +6,7 @@
 
 #include "engine/BulletBridge.h"
 #include "engine/Engine.h"
+#include "engine/OffsetShapeCollisions.h"
 #include "engine/PhysicsBody.h"
 #include "engine/PhysicsScenery.h"
 #include "engine/SceneryBroadphase.h"
@@ -24,6 +25,7 @@ bool partOfBody(const Collider& collider) {
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
+    OffsetShapeCollisions offsetShapes{dispatcher, configuration};
     SceneryBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -122,7 +124,7 @@ void PhysicsWorld::Impl::balanceScenery() {
 void PhysicsWorld::Impl::syncIn() {
     for (auto& body : bodies) {
         auto* rigid = btRigidBody::upcast(body->bullet.get());
-        const btTransform pose = worldPose(*body->object);
+        const btTransform pose = centerOfMassPose(*body, worldPose(*body->object));
         Rigidbody& component = *body->rigidbody;
         if (component.isKinematic()) {
             body->motion->setWorldTransform(pose);
@@ -144,8 +146,9 @@ void PhysicsWorld::Impl::syncOut() {
         if (body->rigidbody->isKinematic()) {
             continue;
         }
-        btTransform pose;
-        body->motion->getWorldTransform(pose);
+        btTransform massPose;
+        body->motion->getWorldTransform(massPose);
+        const btTransform pose = objectPose(*body, massPose);
         Transform& transform = body->object->transform();
         btQuaternion q = pose.getRotation();
         transform.setPosition(fromBullet(pose.getOrigin()));
@@ -154,6 +157,19 @@ void PhysicsWorld::Impl::syncOut() {
         body->rigidbody->velocity = fromBullet(rigid->getLinearVelocity());
         body->rigidbody->angularVelocity = fromBullet(rigid->getAngularVelocity());
     }
+}
+
+std::optional<float> PhysicsWorld::castAtScenery(Vec3 from, Vec3 to) const {
+    const btVector3 start = toBullet(from);
+    const btVector3 end = toBullet(to);
+    btCollisionWorld::ClosestRayResultCallback hit(start, end);
+    hit.m_collisionFilterGroup = kGroupBody;
+    hit.m_collisionFilterMask = kGroupStatic;
+    impl_->world.rayTest(start, end, hit);
+    if (!hit.hasHit()) {
+        return std::nullopt;
+    }
+    return hit.m_closestHitFraction;
 }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -54,6 +55,9 @@ class Rigidbody : public Behaviour<Rigidbody> {
     using Behaviour::Behaviour;
     float mass = 1.0f;
     bool useGravity = true;
+    // Where the mass is centred, in the object's own frame: the body turns about this point and
+    // `velocity` is its velocity. Read when the body is built.
+    Vec3 centerOfMass{};
     Vec3 velocity{};
     Vec3 angularVelocity{};
 
@@ -121,6 +125,9 @@ class PhysicsWorld {
     // The Bullet body built for `body`: nullptr when it takes no part (not tracked, or no
     // solid collider). Valid until the next rebuild.
     btRigidBody* bulletBody(const Rigidbody& body) const;
+    // How far along from → to (0 to 1) a ray first meets the static world's solids; nothing when
+    // it meets none. Bodies and triggers are passed through.
+    std::optional<float> castAtScenery(Vec3 from, Vec3 to) const;
 
   private:
     struct Impl;

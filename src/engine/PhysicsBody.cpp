@@ -10,12 +10,13 @@ namespace cs {
 
 namespace {
 
-// The body's shape, kept in `body`: one collider at its object's origin is its own shape, as
-// Bullet then meets it with the one algorithm for that pair of shapes; others are placed in a
-// compound.
-btCollisionShape* placeShapes(PhysicsBody& body, const std::vector<const Collider*>& colliders) {
+// The body's shape, kept in `body`, around `origin` (the body's centre of mass): one collider
+// there is its own shape, as Bullet then meets it with the one algorithm for that pair of
+// shapes; others are placed in a compound.
+btCollisionShape* placeShapes(PhysicsBody& body, const std::vector<const Collider*>& colliders,
+                              Vec3 origin = {}) {
     const Vec3 scale = lossyScale(*body.object);
-    if (colliders.size() == 1 && colliders.front()->center == Vec3{}) {
+    if (colliders.size() == 1 && colliders.front()->center == origin) {
         body.shapes.push_back(colliders.front()->makeShape(scale));
         return body.shapes.back().get();
     }
@@ -23,7 +24,8 @@ btCollisionShape* placeShapes(PhysicsBody& body, const std::vector<const Collide
     for (const Collider* collider : colliders) {
         auto shape = collider->makeShape(scale);
         compound->addChildShape(
-            btTransform(btQuaternion::getIdentity(), toBullet(collider->center)), shape.get());
+            btTransform(btQuaternion::getIdentity(), toBullet(collider->center - origin)),
+            shape.get());
         body.shapes.push_back(std::move(shape));
     }
     body.shapes.push_back(std::move(compound));
@@ -71,7 +73,8 @@ std::unique_ptr<PhysicsBody> makeMovingBody(Rigidbody& rigidbody) {
     if (!body->collider) {
         return nullptr;  // a body with no solid collider takes no part in the simulation
     }
-    btCollisionShape* shape = placeShapes(*body, solids);
+    body->centerOfMassOffset.setOrigin(toBullet(rigidbody.centerOfMass * -1.0f));
+    btCollisionShape* shape = placeShapes(*body, solids, rigidbody.centerOfMass);
     bool kinematic = rigidbody.isKinematic();
     btScalar mass = kinematic ? 0.0f : std::max(rigidbody.mass, 0.001f);
     btVector3 inertia(0, 0, 0);
@@ -79,7 +82,7 @@ std::unique_ptr<PhysicsBody> makeMovingBody(Rigidbody& rigidbody) {
         shape->calculateLocalInertia(mass, inertia);
     }
     body->lastPose = worldPose(*body->object);
-    body->motion = std::make_unique<btDefaultMotionState>(body->lastPose);
+    body->motion = std::make_unique<btDefaultMotionState>(centerOfMassPose(*body, body->lastPose));
     auto rigid = std::make_unique<btRigidBody>(
         btRigidBody::btRigidBodyConstructionInfo(mass, body->motion.get(), shape, inertia));
     if (kinematic) {
@@ -96,6 +99,14 @@ std::unique_ptr<PhysicsBody> makeMovingBody(Rigidbody& rigidbody) {
     body->lastVersion = body->object->transform().version();
     body->bullet = std::move(rigid);
     return body;
+}
+
+btTransform centerOfMassPose(const PhysicsBody& body, const btTransform& objectPose) {
+    return objectPose * body.centerOfMassOffset.inverse();
+}
+
+btTransform objectPose(const PhysicsBody& body, const btTransform& centerOfMassPose) {
+    return centerOfMassPose * body.centerOfMassOffset;
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::makeShape(Vec3 scale) const {

@@ -31,6 +31,8 @@ struct PhysicsBody {
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btCollisionObject> bullet;
     btTransform lastPose;
+    // A moving body's object origin as seen from its centre of mass (Bullet's body frame).
+    btTransform centerOfMassOffset = btTransform::getIdentity();
     std::uint64_t lastVersion = 0;       // a moving body's transform, as last synced out
     std::uint64_t lastWorldVersion = 0;  // scenery: of the pose in lastPose
 };
@@ -39,5 +41,9 @@ struct PhysicsBody {
 std::unique_ptr<PhysicsBody> makeSceneryBody(Collider& collider);
 // A rigidbody made of the solid colliders on its object; nullptr when there are none.
 std::unique_ptr<PhysicsBody> makeMovingBody(Rigidbody& rigidbody);
+
+// Bullet's pose of a moving body (its centre of mass) for its object's pose, and back.
+btTransform centerOfMassPose(const PhysicsBody& body, const btTransform& objectPose);
+btTransform objectPose(const PhysicsBody& body, const btTransform& centerOfMassPose);
 
 }  // namespace cs

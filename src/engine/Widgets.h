@@ -25,6 +25,9 @@ class Widget : public Component {
     using Component::Component;
     WidgetRect rect;
     Color color;
+    // Degrees clockwise as the player sees it, about its centre: the shapes drawn for it turn
+    // (an arrow, a star); its rectangle, which takes the pointer, stays upright.
+    float rotation = 0.0f;
     // A dialog (its backing image): while it shows, the pointer reaches only the dialog and what
     // is drawn over it, nothing beneath it anywhere on the screen, and the menu keys reach only
     // the buttons inside it.

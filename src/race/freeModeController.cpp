@@ -59,13 +59,14 @@ void freeModeController::activateCar() {
         engine().log("free drive: no car in the scene");
         return;
     }
-    GameObject& car = *vehicals[static_cast<std::size_t>(*carIndex)];
-    car.SetActive(true);
+    GameObject& chosen = *vehicals[static_cast<std::size_t>(*carIndex)];
+    chosen.SetActive(true);
+    car = &chosen;
     const CarTuning tuning = storedTuning(engine(), *carIndex);
-    if (tuneCar(car, tuning)) {
+    if (tuneCar(chosen, tuning)) {
         engine().log("free drive: engine torque " + std::to_string(tuning.engineTorque));
     }
-    followWithCamera(engine().scenes().findObjectOfType<ChaseCamera>(), car);
+    followWithCamera(engine().scenes().findObjectOfType<ChaseCamera>(), chosen);
 }
 
 void freeModeController::startCountdown() {
@@ -81,6 +82,7 @@ void freeModeController::Update() {
     if (timer < 0.0f) {
         spawnGift();
     }
+    giftPointer.follow(car.get(), gift.get());
 }
 
 void freeModeController::spawnGift() {
@@ -111,6 +113,7 @@ void freeModeController::destroyGift() {
         engine().Destroy(*box);
     }
     gift = nullptr;
+    giftPointer.hide();
 }
 
 }  // namespace cs

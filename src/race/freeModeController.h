@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Rendering.h"
 #include "engine/Widgets.h"
+#include "race/GiftPointer.h"
 #include "race/SteeringModes.h"
 
 namespace cs {
@@ -45,11 +46,13 @@ class freeModeController : public Behaviour<freeModeController> {
     Ref<Text> rewardText, TimerText;
     Ref<GameObject> pausPanel;
     SteeringModes steering;
+    GiftPointer giftPointer;
 
     // Run state.
     float timer = 0.0f;
     bool countTimer = false;
     Ref<GameObject> gift;
+    Ref<GameObject> car;  // the chosen car, driven
 
     void Awake() override;
     void Update() override;

@@ -176,7 +176,9 @@ void playercontroller::FinishpanelShow() {
 void playercontroller::crash() {
     engine().log(std::string("Value of Isgame Over") + (isgameover ? "True" : "False"));
     GamePlayController* race = GamePlayController::instance(engine());
-    if (race == nullptr || race->isWin) {
+    // A car falling through one crash zone into another has crashed once: a second fail would
+    // come up during the revive video and cut it short.
+    if (race == nullptr || race->isWin || race->isFailed) {
         return;
     }
     chooseLoadingPanel(engine(), LoadingPanel::Crash);

@@ -8,7 +8,6 @@ namespace cs {
 
 namespace {
 
-constexpr Color kGiftColor{0.9f, 0.2f, 0.6f, 1};
 constexpr float kGiftSize = 2.5f;  // metres a side
 
 // Free drive's panels stop its HUD under them from being pressed (the pause button).

@@ -9,6 +9,9 @@ namespace cs {
 
 class Scene;
 
+// The gift box's colour, which the HUD's arrow to it shares.
+inline constexpr Color kGiftColor{0.9f, 0.2f, 0.6f, 1};
+
 // The pieces of the free-drive scene, built in this order by buildFreeModeScene.
 // The city's ground, streets, blocks and gift spots; returns the car's starting place.
 GameObject& buildFreeModeCity(Scene& scene, freeModeController& freeMode);

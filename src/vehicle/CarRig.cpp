@@ -111,9 +111,11 @@ void CarRig::attachToBodies(PhysicsWorld& world) {
     vehicle_->setCoordinateSystem(0, 1, 2);
     const btVector3 down(0, -1, 0);
     const btVector3 axle(-1, 0, 0);
+    // Bullet hangs the wheels from the chassis' centre of mass.
+    const Vec3 massCenter = rigidbody->centerOfMass;
     for (int i = 0; i < RaycastCar::kWheelCount; ++i) {
         btWheelInfo& wheel =
-            vehicle_->addWheel(toBullet(layout_.connections[i]), down, axle,
+            vehicle_->addWheel(toBullet(layout_.connections[i] - massCenter), down, axle,
                                car_.suspensionRestLength, car_.wheelRadius, tuning, i < 2);
         wheel.m_rollInfluence = car_.rollInfluence;
         wheel.m_rotation = wheelRotation_[i];
@@ -194,7 +196,8 @@ void CarRig::drive(float dt) {
     const bool powered = car_.isActiveAndEnabled();
     steer(powered ? std::clamp(car_.steerInput, -1.0f, 1.0f) : 0.0f, speed, dt);
     applyAerodynamics(chassis, speed, mass, dt);
-    if (grounded_ <= 2) {
+    resistRoll(chassis, mass, dt);
+    if (grounded_ <= 2 && !chassisTouches(chassis)) {
         level(chassis, dt);
     }
 }
@@ -219,6 +222,50 @@ void CarRig::applyAerodynamics(btRigidBody& chassis, float speed, float mass, fl
         push -= up * (car_.downforcePerSpeedSquared * speed * speed);
     }
     chassis.applyCentralImpulse(push * (mass * dt));
+}
+
+// An anti-roll bar on each axle: the more its two springs differ in compression, the harder it
+// lifts the compressed side's corner and pulls the other side's down, so the car leans less in a
+// bend and a wheel lifted off the road is pulled back to it. Net force nil: it only resists roll.
+void CarRig::resistRoll(btRigidBody& chassis, float mass, float dt) {
+    const btMatrix3x3& basis = chassis.getCenterOfMassTransform().getBasis();
+    const btVector3 up = basis.getColumn(1);
+    for (int left = 0; left < RaycastCar::kWheelCount; left += 2) {
+        const btWheelInfo& a = vehicle_->getWheelInfo(left);
+        const btWheelInfo& b = vehicle_->getWheelInfo(left + 1);
+        if (!a.m_raycastInfo.m_isInContact && !b.m_raycastInfo.m_isInContact) {
+            continue;
+        }
+        const float difference = springCompression(a) - springCompression(b);
+        const btVector3 impulse = up * (car_.antiRollStiffness * mass * difference * dt);
+        chassis.applyImpulse(impulse, basis * a.m_chassisConnectionPointCS);
+        chassis.applyImpulse(-impulse, basis * b.m_chassisConnectionPointCS);
+    }
+}
+
+// How far a wheel's spring is pushed in from its rest length; a wheel off the ground hangs at
+// full extension.
+float CarRig::springCompression(const btWheelInfo& wheel) const {
+    if (!wheel.m_raycastInfo.m_isInContact) {
+        return -car_.suspensionTravel;
+    }
+    return wheel.getSuspensionRestLength() - wheel.m_raycastInfo.m_suspensionLength;
+}
+
+// Whether the chassis box itself rests on or against something solid (on its side, its roof).
+bool CarRig::chassisTouches(const btRigidBody& chassis) const {
+    btDispatcher& dispatcher = *world_->getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& contact = *dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* other = contact.getBody0() == &chassis   ? contact.getBody1()
+                                         : contact.getBody1() == &chassis ? contact.getBody0()
+                                                                          : nullptr;
+        // Trigger volumes are passed through, not touched.
+        if (other != nullptr && other->hasContactResponse() && contact.getNumContacts() > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A spring and damper on the chassis' tilt from level (pitch and roll, not heading), so a car

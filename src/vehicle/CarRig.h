@@ -10,6 +10,7 @@
 
 class btDiscreteDynamicsWorld;
 class btRigidBody;
+struct btWheelInfo;
 
 namespace cs {
 
@@ -52,6 +53,9 @@ class CarRig final : public PhysicsAttachment {
     void drive(float dt);
     void steer(float target, float speed, float dt);
     void applyAerodynamics(btRigidBody& chassis, float speed, float mass, float dt);
+    void resistRoll(btRigidBody& chassis, float mass, float dt);
+    float springCompression(const btWheelInfo& wheel) const;
+    bool chassisTouches(const btRigidBody& chassis) const;
     void level(btRigidBody& chassis, float dt);
     void countContacts();
 

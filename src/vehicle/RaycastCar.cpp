@@ -15,6 +15,9 @@ RaycastCar::RigHandle::~RigHandle() = default;
 RaycastCar::~RaycastCar() = default;
 
 void RaycastCar::Awake() {
+    if (auto* body = gameObject().GetComponent<Rigidbody>()) {
+        body->centerOfMass = Vec3{0, -centerOfMassDrop, 0};
+    }
     handle_.rig = std::make_unique<CarRig>(*this);
 }
 

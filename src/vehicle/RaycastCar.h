@@ -40,6 +40,8 @@ class RaycastCar : public Behaviour<RaycastCar, VehicleController> {
     float suspensionRelaxation = 4.5f;   // and extending
     float frictionSlip = 2.0f;           // tyre grip, as a multiple of the wheel's load
     float rollInfluence = 0.1f;          // how much of the side forces' roll the chassis feels
+    float antiRollStiffness = 20.0f;     // per unit of car mass (1/s²), per metre of difference
+    float centerOfMassDrop = 0.35f;      // metres below the chassis box's centre
     // Handling.
     float brakeDeceleration = 10.0f;             // m/s² at full brake
     float coastDeceleration = 0.6f;              // m/s² of rolling resistance with no throttle

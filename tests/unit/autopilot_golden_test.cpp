@@ -21,7 +21,7 @@
 namespace cs {
 namespace {
 
-constexpr const char* kTourTranscriptHash = "de1cd56a7029b908";
+constexpr const char* kTourTranscriptHash = "0a6eda9048a584f2";
 constexpr const char* kHashLine = "transcript hash ";
 
 using TourRun = CommandResult;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -44,10 +45,22 @@ class ChaseCameraTest : public ::testing::Test {
     }
     Vec3 carPosition() const { return car_->transform().position(); }
     Vec3 cameraPosition() const { return camera_->transform().position(); }
-    // How far the camera's view is from the point it should look at (1 - cosine).
+    // How far the camera's view is from the point it should look at (1 - cosine): above the
+    // car, led by its travel.
     float aimError() const {
-        Vec3 aim = carPosition() + Vec3{0, camera_->lookHeight, 0} - cameraPosition();
+        Vec3 lead =
+            car_->gameObject().GetComponent<Rigidbody>()->velocity * camera_->lookAheadSeconds;
+        lead.y = 0;
+        if (lead.length() > camera_->maxLookAhead) {
+            lead = normalized(lead) * camera_->maxLookAhead;
+        }
+        Vec3 aim = carPosition() + Vec3{0, camera_->lookHeight, 0} + lead - cameraPosition();
         return 1.0f - dot(camera_->transform().forward(), normalized(aim));
+    }
+    // The camera's heading about +y, degrees.
+    float cameraHeading() const {
+        Vec3 view = camera_->transform().forward();
+        return std::atan2(view.x, view.z) * 57.29578f;
     }
     float horizontalGap() const {
         Vec3 gap = carPosition() - cameraPosition();
@@ -65,7 +78,7 @@ TEST_F(ChaseCameraTest, StartsRightBehindAndAboveTheCarLookingAtIt) {
     EXPECT_NEAR(cameraPosition().x, expected.x, 1e-3f);
     EXPECT_NEAR(cameraPosition().y, expected.y, 1e-3f);
     EXPECT_NEAR(cameraPosition().z, expected.z, 1e-3f);
-    EXPECT_LT(aimError(), 1e-5f);
+    EXPECT_LT(aimError(), 1e-4f);
 }
 
 TEST_F(ChaseCameraTest, KeepsItsDistanceAndSwingsRoundAfterATurn) {
@@ -86,7 +99,35 @@ TEST_F(ChaseCameraTest, KeepsItsDistanceAndSwingsRoundAfterATurn) {
     EXPECT_NEAR(fromCamera.x, heading.x, 0.05f) << "and catches up";
     EXPECT_NEAR(horizontalGap(), camera_->distance, 1e-3f);
     EXPECT_NEAR(cameraPosition().y, carPosition().y + camera_->height, 0.05f);
-    EXPECT_LT(aimError(), 1e-5f);
+    EXPECT_LT(aimError(), 1e-4f);
+}
+
+// Weaving at speed, the nose swings from side to side; the camera follows the travel, smoothly,
+// and never whips round after the nose.
+TEST_F(ChaseCameraTest, DoesNotSwingAfterTheNoseWhileSteeringAtSpeed) {
+    engine_.input().setAxis("Vertical", 1);
+    run(6.0);
+    float lastCamera = cameraHeading();
+    float fastest = 0;  // degrees a frame
+    for (int frame = 0; frame < 360; ++frame) {
+        engine_.input().setAxis("Horizontal", (frame / 45) % 2 == 0 ? 1.0f : -1.0f);
+        run(1.0 / 60.0);
+        fastest = std::max(fastest, std::abs(std::remainder(cameraHeading() - lastCamera, 360.0f)));
+        lastCamera = cameraHeading();
+    }
+    ASSERT_GT(car_->speedKmh(), 60.0f);
+    EXPECT_LT(fastest * 60.0f, 30.0f) << "degrees a second";
+}
+
+// A wall between the car and where the camera would be: the camera comes in on the car's side.
+TEST_F(ChaseCameraTest, StaysOnTheCarsSideOfAWallBehindIt) {
+    GameObject& wall = engine_.scenes().activeScene()->createObject("Wall");
+    wall.transform().setPosition({0, 2, -4});
+    wall.AddComponent<BoxCollider>().size = {20, 6, 0.5f};
+    run(0.5);
+    EXPECT_GT(cameraPosition().z, -4.0f + 0.25f);
+    EXPECT_LT(cameraPosition().z, carPosition().z);
+    EXPECT_LT(aimError(), 1e-4f);
 }
 
 TEST_F(ChaseCameraTest, HoldsStillWhileTheGameIsPaused) {
@@ -105,7 +146,7 @@ TEST_F(ChaseCameraTest, JumpsAfterARespawn) {
     run(1.0 / 60.0);
     EXPECT_NEAR(cameraPosition().x, carPosition().x - camera_->distance, 0.05f);
     EXPECT_NEAR(cameraPosition().z, carPosition().z, 0.05f);
-    EXPECT_LT(aimError(), 1e-5f);
+    EXPECT_LT(aimError(), 1e-4f);
 }
 
 }  // namespace

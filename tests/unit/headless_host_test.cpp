@@ -64,6 +64,30 @@ TEST_F(HeadlessHostTest, PressingWhatThePlayerCannotPressFailsTheRun) {
     }
 }
 
+// A widget's turn is read either way round the circle; an upright text is turned 0.
+TEST_F(HeadlessHostTest, AnAngleCheckReadsTheWidgetsRotation) {
+    struct Case {
+        const char* check;
+        const char* failure;  // empty: it holds
+    };
+    const Case cases[] = {
+        {"expect angle CoinsText 0 0.001", ""},
+        {"expect angle CoinsText 360 0.001", ""},
+        {"expect angle CoinsText -359.5 1", ""},
+        {"expect angle CoinsText 180 1",
+         "script:2: expected CoinsText turned 180 degrees within 1, found 0"},
+        {"expect angle Nowhere 0 1",
+         "script:2: expected an active widget Nowhere, found no object of that name"},
+    };
+    for (const Case& c : cases) {
+        const RunResult result = play(std::string("load TestYard\n") + c.check + "\n");
+        EXPECT_EQ(result.exitCode, *c.failure == 0 ? 0 : 1) << c.check << "\n" << result.output;
+        if (*c.failure != 0) {
+            EXPECT_NE(result.output.find(c.failure), std::string::npos) << result.output;
+        }
+    }
+}
+
 TEST_F(HeadlessHostTest, ProgressWrittenInOneRunIsReadInTheNextAndShownSorted) {
     ASSERT_EQ(
         play("load TestYard\npress AddCoins\npress AddCoins\nstore Alpha float 0.5\n").exitCode, 0);

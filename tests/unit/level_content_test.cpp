@@ -312,6 +312,25 @@ TEST(LevelSetTest, RaisedGtRoadHasWallsOnBothEdges) {
     EXPECT_TRUE(Level(&buildImpossibleLevel, 0).named("Barrier").empty());
 }
 
+// Off the road a GT car is on grass that ends at a fence all round: it can always drive back.
+TEST(LevelSetTest, GtGroundIsFencedAllRound) {
+    for (int index = 0; index < kLevelsPerSet; ++index) {
+        Level level(&buildGtLevel, index);
+        ASSERT_EQ(level.named("Ground").size(), 1u);
+        const GameObject& ground = *level.named("Ground")[0];
+        const Mat4 toWorld = ground.transform().localToWorld();
+        const Vec3 half = ground.GetComponent<BoxCollider>()->size * 0.5f;
+        const float grass = toWorld.transformPoint({0, half.y, 0}).y;
+        for (Vec3 edge : {Vec3{half.x, 0, 0}, Vec3{-half.x, 0, 0}, Vec3{0, 0, half.z},
+                          Vec3{0, 0, -half.z}, Vec3{half.x, 0, half.z}}) {
+            const Vec3 above = toWorld.transformPoint(edge + Vec3{0, half.y + 1.0f, 0});
+            const std::optional<Ground> top = level.groundBelow(above);
+            ASSERT_TRUE(top && top->name == "GroundFence") << "level " << index;
+            EXPECT_GT(top->height - grass, 1.0f) << "level " << index;
+        }
+    }
+}
+
 TEST(LevelSetTest, TheFirstLevelHoldsEveryKindOfMarker) {
     for (const TrackSet& set : kSets) {
         SCOPED_TRACE(set.name);

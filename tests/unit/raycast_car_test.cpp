@@ -329,6 +329,31 @@ TEST(RaycastCarTest, LandsOnItsWheelsAfterClippingARampWithOneSide) {
     EXPECT_GT(track.up().y, 0.99f);
 }
 
+// Steered at speed into a kerb or a low wall beside the road, the car is turned along it or
+// stopped, but stays on its wheels: it does not trip over it onto its side or roof.
+TEST(RaycastCarTest, SteeredIntoAKerbAtSpeedItStaysOnItsWheels) {
+    for (float kerb : {0.3f, 0.5f}) {
+        for (float kmh : {80.0f, 120.0f, 160.0f}) {
+            Track track([kerb](Scene& scene) {
+                GameObject& edge = scene.createObject("Kerb");
+                edge.transform().setPosition({8, kerb * 0.5f, 500});
+                edge.AddComponent<BoxCollider>().size = {0.6f, kerb, 1000};
+            });
+            track.car->topSpeed = kmh;
+            track.car->engineTorque = 30000;
+            track.setPedals(1);
+            track.drive(11.0);
+            float lowestUp = 1;
+            track.drive(5.0, [&] {
+                track.setPedals(1, track.position().x < 14.0f ? 1.0f : 0.0f);
+                lowestUp = std::min(lowestUp, track.up().y);
+            });
+            EXPECT_GT(lowestUp, 0.9f) << kerb << " m kerb at " << kmh << " km/h";
+            EXPECT_EQ(track.car->wheelsOnGround(), 4) << kerb << " m kerb at " << kmh << " km/h";
+        }
+    }
+}
+
 TEST(RaycastCarTest, RollsOverATriggerPadOnTheRoad) {
     Track track([](Scene& scene) {
         GameObject& pad = scene.createObject("BoostPad");

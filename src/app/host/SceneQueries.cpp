@@ -49,6 +49,9 @@ std::string widgetNote(const GameObject& object) {
     if (const auto* slider = object.GetComponent<Slider>()) {
         note += " slider=" + std::to_string(slider->value());
     }
+    if (const auto* widget = object.GetComponent<Widget>(); widget && widget->rotation != 0.0f) {
+        note += " rotation=" + std::to_string(widget->rotation);
+    }
     return note;
 }
 

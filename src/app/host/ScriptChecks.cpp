@@ -80,6 +80,9 @@ ScriptRunner::Failure ScriptRunner::executeCheck(const Words& w) {
     if (what == "offset") {
         return checkOffset(w[2], *parseNumber(w[3]));
     }
+    if (what == "angle") {
+        return checkAngle(w[2], *parseNumber(w[3]), *parseNumber(w[4]));
+    }
     if (what == "store") {
         return checkStore(w[2], w[3]);
     }
@@ -199,6 +202,21 @@ ScriptRunner::Failure ScriptRunner::checkFill(const std::string& name, double wa
                ? Failure{}
                : "expected fill " + formatNumber(wanted) + " in " + name + ", found " +
                      formatNumber(image->fillAmount());
+}
+
+// A widget's rotation, the other way round the circle as good (-180 is 180).
+ScriptRunner::Failure ScriptRunner::checkAngle(const std::string& name, double wanted,
+                                               double within) {
+    Engine& engine = session_.engine();
+    Widget* widget = widgetNamed<Widget>(engine, name);
+    if (widget == nullptr) {
+        return "expected an active widget " + name + ", found " + describeObject(engine, name);
+    }
+    const double off = std::remainder(widget->rotation - wanted, 360.0);
+    return std::abs(off) <= within
+               ? Failure{}
+               : "expected " + name + " turned " + formatNumber(wanted) + " degrees within " +
+                     formatNumber(within) + ", found " + formatNumber(widget->rotation);
 }
 
 // A scroll strip's offset, or the anchored x of the content it moves.

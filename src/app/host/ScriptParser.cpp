@@ -263,6 +263,12 @@ const std::map<std::string, Form, std::less<>>& expectForms() {
         {"offset",
          {2, 2, "expect offset NAME VALUE",
           [](const Words& w) { return needNumber(w[3], "VALUE"); }}},
+        {"angle",
+         {3, 3, "expect angle NAME DEGREES WITHIN",
+          [](const Words& w) {
+              std::string e = needNumber(w[3], "DEGREES");
+              return e.empty() ? needNumber(w[4], "WITHIN") : e;
+          }}},
         {"store", {2, 2, "expect store KEY VALUE|absent", nullptr}},
         {"timescale",
          {1, 1, "expect timescale VALUE",

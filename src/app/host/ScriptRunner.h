@@ -75,6 +75,7 @@ class ScriptRunner {
     Failure checkText(const std::string& name, const std::string& wanted);
     Failure checkFill(const std::string& name, double wanted);
     Failure checkOffset(const std::string& name, double wanted);
+    Failure checkAngle(const std::string& name, double wanted, double within);
     Failure checkStore(const std::string& key, const std::string& wanted);
     Failure checkTranscript(const Words& w);
     Failure checkCar(const std::string& what, double wanted);

@@ -23,6 +23,9 @@ constexpr TrackStyle kGtStyle{.width = 14.0f,
 constexpr Color kGrass{0.25f, 0.55f, 0.2f, 1};
 constexpr float kGroundMargin = 150.0f;
 constexpr float kGroundThickness = 2.0f;
+constexpr float kFenceHeight = 1.5f;  // round the ground's edge, so no car drives off the world
+constexpr float kFenceThickness = 1.0f;
+constexpr Color kFence{0.55f, 0.45f, 0.35f, 1};
 constexpr float kCrashDepth = 20.0f;
 constexpr float kCrashMargin = 400.0f;
 
@@ -180,6 +183,17 @@ void addGround(GameObject& root, const TrackBounds& road) {
     Vec3 size{road.max.x - road.min.x + 2 * kGroundMargin, kGroundThickness,
               road.max.z - road.min.z + 2 * kGroundMargin};
     addSolidBox(root, "Ground", {centre, Quat::identity(), size}, kGrass);
+    const float y = kGtStyle.groundTop + kFenceHeight * 0.5f;
+    const float halfX = size.x * 0.5f;
+    const float halfZ = size.z * 0.5f;
+    const Vec3 alongX{size.x + kFenceThickness, kFenceHeight, kFenceThickness};
+    const Vec3 alongZ{kFenceThickness, kFenceHeight, size.z + kFenceThickness};
+    for (float side : {-1.0f, 1.0f}) {
+        addSolidBox(root, "GroundFence",
+                    {{centre.x, y, centre.z + side * halfZ}, Quat::identity(), alongX}, kFence);
+        addSolidBox(root, "GroundFence",
+                    {{centre.x + side * halfX, y, centre.z}, Quat::identity(), alongZ}, kFence);
+    }
 }
 
 }  // namespace

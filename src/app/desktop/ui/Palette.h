@@ -17,6 +17,7 @@ inline constexpr Color kStar{1.0f, 0.8f, 0.15f, 1.0f};
 inline constexpr Color kStarRim{0.55f, 0.35f, 0.0f, 1.0f};
 inline constexpr Color kStarSlotRim{1.0f, 0.8f, 0.15f, 0.55f};
 inline constexpr Color kStarSlot{0.0f, 0.0f, 0.0f, 0.35f};
+inline constexpr Color kArrow{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kLock{0.85f, 0.87f, 0.9f, 1.0f};
 inline constexpr Color kLockHole{0.38f, 0.4f, 0.45f, 1.0f};
 inline constexpr Color kTrack{0.05f, 0.06f, 0.1f, 0.7f};

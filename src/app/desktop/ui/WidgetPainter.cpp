@@ -4,9 +4,11 @@
 #include <array>
 
 #include "app/desktop/text/TextEntry.h"
+#include "app/desktop/ui/ArrowShape.h"
 #include "app/desktop/ui/LockShape.h"
 #include "app/desktop/ui/Palette.h"
 #include "app/desktop/ui/PickerGeometry.h"
+#include "app/desktop/ui/ShapeTurn.h"
 #include "app/desktop/ui/StarShape.h"
 #include "engine/ColorPicker.h"
 #include "engine/GameObject.h"
@@ -28,6 +30,8 @@ constexpr float kBackdropOpacity = 0.3f;
 constexpr float kPanelOpacity = 0.97f;
 // A modal dialog dims the screen behind it: what is under it cannot be touched.
 constexpr Color kModalVeil{0.0f, 0.0f, 0.0f, 0.45f};
+// An arrow stands on a dark disc, to be seen over any sky or street.
+constexpr Color kArrowDisc{0.0f, 0.0f, 0.0f, 0.45f};
 
 Color orPalette(Color own, Color fallback) {
     return isDefaultWhite(own) ? fallback : own;
@@ -114,11 +118,16 @@ void WidgetPainter::image(const Image& image, const CanvasRect& box) {
         return;
     }
     if (image.sprite == "star") {
-        star(box, palette::kStarRim, orPalette(image.color, palette::kStar), kStarRim);
+        star(box, palette::kStarRim, orPalette(image.color, palette::kStar), kStarRim,
+             image.rotation);
         return;
     }
     if (image.sprite == "starSlot") {
-        star(box, palette::kStarSlotRim, palette::kStarSlot, kStarSlotRim);
+        star(box, palette::kStarSlotRim, palette::kStarSlot, kStarSlotRim, image.rotation);
+        return;
+    }
+    if (image.sprite == "arrow") {
+        arrow(box, orPalette(image.color, palette::kArrow), image.rotation);
         return;
     }
     if (image.modal) {
@@ -191,13 +200,30 @@ void WidgetPainter::slider(const Slider& slider, const CanvasRect& box) {
 }
 
 // A five-pointed star filling `box`: a rim `rim` of its size wide round its face.
-void WidgetPainter::star(const CanvasRect& box, Color rim, Color face, float rimShare) {
+void WidgetPainter::star(const CanvasRect& box, Color rim, Color face, float rimShare,
+                         float degrees) {
     const float rimWidth = std::max(1.0f, std::min(box.width, box.height) * rimShare);
     const Vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
-    const std::array<Vec2, 10> outer = starCorners(box);
-    const std::array<Vec2, 10> inner = starCorners(box, rimWidth);
+    std::array<Vec2, 10> outer = starCorners(box);
+    std::array<Vec2, 10> inner = starCorners(box, rimWidth);
+    if (degrees != 0.0f) {
+        for (std::size_t i = 0; i < outer.size(); ++i) {
+            outer[i] = turnedAbout(outer[i], centre, degrees);
+            inner[i] = turnedAbout(inner[i], centre, degrees);
+        }
+    }
     batch_.fan(centre, outer.data(), outer.size(), rim);
     batch_.fan(centre, inner.data(), inner.size(), face);
+}
+
+// An arrow on a disc filling `box`, turned `degrees` clockwise from pointing up.
+void WidgetPainter::arrow(const CanvasRect& box, Color face, float degrees) {
+    const float side = std::min(box.width, box.height);
+    const CanvasRect disc{box.x + (box.width - side) / 2, box.y + (box.height - side) / 2, side,
+                          side};
+    batch_.roundedRect(disc, side / 2, kArrowDisc);
+    const ArrowShape shape = arrowShape(box, degrees);
+    batch_.fan(shape.centre, shape.corners.data(), shape.corners.size(), face);
 }
 
 void WidgetPainter::lock(const CanvasRect& box) {

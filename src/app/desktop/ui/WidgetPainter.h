@@ -14,8 +14,9 @@ class TextEntry;
 
 // Draws the placed widgets, back to front, as the player sees them: panels as rounded
 // rectangles, buttons with their labels, texts, fills as bars, sliders and text fields; stars
-// (earned, and the empty slots they fill) as five-pointed stars and locks as padlocks, inside
-// their rectangles. What a scroll strip holds is clipped to the strip.
+// (earned, and the empty slots they fill) as five-pointed stars, arrows on a disc and locks as
+// padlocks, inside their rectangles; stars and arrows turn by their widget's rotation. What a
+// scroll strip holds is clipped to the strip.
 class WidgetPainter {
   public:
     WidgetPainter(FontAtlas* font, UiBatch& batch) : batch_(batch), text_(font, batch) {}
@@ -36,7 +37,8 @@ class WidgetPainter {
     void field(const TextField& field, const CanvasRect& box, const TextEntry& entry);
     void picker(const ColorPicker& picker, const CanvasRect& canvasBox);
     void lock(const CanvasRect& box);
-    void star(const CanvasRect& box, Color rim, Color face, float rimShare);
+    void star(const CanvasRect& box, Color rim, Color face, float rimShare, float degrees);
+    void arrow(const CanvasRect& box, Color face, float degrees);
     void bar(const CanvasRect& box, float amount, Color fill);
     float radiusOf(const CanvasRect& box) const;
     bool coversScreen(const CanvasRect& box) const;
