@@ -6,6 +6,7 @@
 #include "app/host/CommandLine.h"
 #include "app/host/DriveRun.h"
 #include "app/host/HeadlessHost.h"
+#include "app/host/LevelCheck.h"
 #include "engine/TextEscape.h"
 #ifdef CARSTUNTS_DESKTOP
 #include "app/desktop/window/DesktopHost.h"
@@ -27,6 +28,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         return cs::runDrive(*drive, std::cin, std::cout, std::cerr);
+    }
+    if (args.size() >= 2 && args[0] == "level" && args[1] == "check") {
+        if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+            std::cout << cs::kLevelCheckUsage;
+            return 0;
+        }
+        return cs::runLevelCheck({args.begin() + 2, args.end()}, std::cout, std::cerr);
     }
     const std::optional<cs::CommandLine> line = cs::parseCommandLine(args, error);
     if (!line) {

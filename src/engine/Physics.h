@@ -28,6 +28,10 @@ class Collider : public Component {
 
     // The shape scaled by the object's scale; the caller owns it.
     virtual std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const = 0;
+    // Bullet collision-object flags the shape needs beyond the world's own.
+    virtual int collisionFlags() const { return 0; }
+    // The hold (m/s²) of the surface at a triangle of the shape (0: none); see TriangleMesh.
+    virtual float surfaceHold(int /*triangle*/) const { return 0; }
     Rigidbody* attachedRigidbody() const;
 
     void OnEnable() override;

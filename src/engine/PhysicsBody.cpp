@@ -46,6 +46,7 @@ std::unique_ptr<PhysicsBody> makeSceneryBody(Collider& collider) {
     body->bullet->setWorldTransform(body->lastPose);
     body->bullet->setUserPointer(body.get());
     body->bullet->setActivationState(ISLAND_SLEEPING);  // its bounds stay as they are
+    body->bullet->setCollisionFlags(body->bullet->getCollisionFlags() | collider.collisionFlags());
     body->group = kGroupStatic;
     if (body->trigger) {
         body->bullet->setCollisionFlags(body->bullet->getCollisionFlags() |

@@ -13,6 +13,7 @@
 namespace cs {
 
 struct RenderTexture;
+struct TriangleMesh;
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
@@ -64,10 +65,12 @@ struct BlitCall {
 
 // Draws a mesh with its materials, one per slot of the mesh; the desktop renderer reads these.
 // Slot 0 is `material`; a mesh painted in parts has its further slots in `extraMaterials`.
+// With `triangles` set it draws those in their own colours instead of the named `mesh`.
 class MeshRenderer : public Behaviour<MeshRenderer> {
   public:
     using Behaviour::Behaviour;
     std::string mesh = "box";
+    std::shared_ptr<const TriangleMesh> triangles;
     std::shared_ptr<Material> material = std::make_shared<Material>();
     std::vector<std::shared_ptr<Material>> extraMaterials;  // slot 1 first
 

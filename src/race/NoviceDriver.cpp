@@ -45,7 +45,7 @@ void NoviceDriver::Update() {
     const NoviceView& now = seen_[(count_ - 1 - kNoviceReactionFrames) % kSeen];
     const NoviceView& before =
         seen_[(count_ - 1 - kNoviceReactionFrames - kNoviceTurnSeenOver) % kSeen];
-    const NoviceKeys keys = noviceKeys(now, before, 1.0, steerDebt_);
+    const NoviceKeys keys = noviceKeys(now, before, caution, steerDebt_);
     input.setAxis("Vertical", keys.throttle ? 1.0f : keys.brake ? -1.0f : 0.0f);
     input.setAxis("Horizontal", static_cast<float>(keys.steer));
 }

@@ -17,6 +17,9 @@ class NoviceDriver : public Behaviour<NoviceDriver> {
     void Update() override;
     void OnDisable() override;
 
+    // Scales the speeds it aims for: 1 at first, less when it tries again after a failure.
+    double caution = 1.0;
+
   private:
     static constexpr std::size_t kSeen = kNoviceReactionFrames + kNoviceTurnSeenOver + 1;
 

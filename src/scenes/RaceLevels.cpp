@@ -9,7 +9,7 @@ void buildRaceLevels(Scene& scene, GamePlayController& race, LevelSet set) {
     GameObject& track = scene.createObject("Levels");
     for (int i = 0; i < kLevelsPerSet; ++i) {
         GameObject& root = track.createChild("levels" + std::to_string(i));
-        set == LevelSet::Gt ? buildGtLevel(root, i) : buildImpossibleLevel(root, i);
+        buildSetLevel(root, set, i);
         root.SetActive(false);
         race.setup.levels.emplace_back(&root);
     }

@@ -21,6 +21,7 @@ void registerGameScenes(SceneManager& scenes) {
     scenes.registerScene("VehicalSelection", buildVehicalSelectionScene);
     scenes.registerScene("TestYard", buildTestYardScene);
     scenes.registerScene("AdTest", buildAdTestScene);
+    scenes.registerScene("RoadYard", buildRoadYardScene);
 }
 
 }  // namespace cs

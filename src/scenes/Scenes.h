@@ -22,6 +22,9 @@ void buildMainMenuNewScene(Scene& scene);
 void buildVehicalSelectionScene(Scene& scene);  // the older car screen, not in the shipped flow
 // A yard of widgets, a player body and a trigger pad: the engine's proving ground for scripts.
 void buildTestYardScene(Scene& scene);
+// A proving ground for swept roads: a car drives itself round a banked turn, a loop, a wall
+// ride, a half-pipe, a pipe, crests, a jump, a bridge and a hurdle, watched by its own camera.
+void buildRoadYardScene(Scene& scene);
 // The adverts' debug screen: the test panel, every sequence index and the StartApp adapter.
 void buildAdTestScene(Scene& scene);
 

@@ -9,6 +9,7 @@
 
 #include "engine/BulletBridge.h"
 #include "engine/Engine.h"
+#include "vehicle/SurfaceHold.h"
 #include "vehicle/WheelRaycaster.h"
 
 namespace cs {
@@ -197,7 +198,8 @@ void CarRig::drive(float dt) {
     steer(powered ? std::clamp(car_.steerInput, -1.0f, 1.0f) : 0.0f, speed, dt);
     applyAerodynamics(chassis, speed, mass, dt);
     resistRoll(chassis, mass, dt);
-    if (grounded_ <= 2 && !chassisTouches(chassis)) {
+    const bool held = applySurfaceHold(*vehicle_, *raycaster_, dt);
+    if (grounded_ <= 2 && !held && !chassisTouches(chassis)) {
         level(chassis, dt);
     }
 }

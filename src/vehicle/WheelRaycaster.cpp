@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/PhysicsBody.h"
+
 namespace cs {
 
 namespace {
@@ -15,6 +17,21 @@ struct Hit {
     btScalar fraction = 1;
     btVector3 normal{0, 1, 0};
     const btCollisionObject* object = nullptr;
+    int triangle = -1;  // on a triangle mesh
+};
+
+// Bullet's closest hit, and the triangle it was on.
+struct ClosestTriangle final : btCollisionWorld::ClosestRayResultCallback {
+    using ClosestRayResultCallback::ClosestRayResultCallback;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorld) override {
+        const btScalar fraction = ClosestRayResultCallback::addSingleResult(result, normalInWorld);
+        if (result.m_localShapeInfo != nullptr) {
+            triangle = result.m_localShapeInfo->m_triangleIndex;
+        }
+        return fraction;
+    }
+    int triangle = -1;
 };
 
 // A ray in a shape's local frame: origin and full length vector.
@@ -104,7 +121,7 @@ void castAt(const btCollisionObject& object, const btCollisionShape& shape,
         const auto& sphere = static_cast<const btSphereShape&>(shape);
         found = hitSphere(toLocal(frame, from, to), sphere.getRadius(), fraction, normal);
     } else {
-        btCollisionWorld::ClosestRayResultCallback callback(from, to);
+        ClosestTriangle callback(from, to);
         btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), from),
                                         btTransform(btMatrix3x3::getIdentity(), to),
                                         const_cast<btCollisionObject*>(&object), &shape, frame,
@@ -112,13 +129,13 @@ void castAt(const btCollisionObject& object, const btCollisionShape& shape,
         if (callback.hasHit()) {
             if (callback.m_closestHitFraction < hit.fraction) {
                 hit = {callback.m_closestHitFraction, callback.m_hitNormalWorld.normalized(),
-                       &object};
+                       &object, callback.triangle};
             }
         }
         return;
     }
     if (found && fraction < hit.fraction) {
-        hit = {fraction, frame.getBasis() * normal, &object};
+        hit = {fraction, frame.getBasis() * normal, &object, -1};
     }
 }
 
@@ -151,15 +168,45 @@ struct BroadphaseCast final : btBroadphaseRayCallback {
     const btCollisionObject* self_;
 };
 
+float holdOf(const btCollisionObject& object, int triangle) {
+    const auto* body = static_cast<const PhysicsBody*>(object.getUserPointer());
+    if (body == nullptr || !body->collider) {
+        return 0;
+    }
+    return body->collider->surfaceHold(triangle);
+}
+
 }  // namespace
+
+void WheelRaycaster::remember(const btVector3& from, float hold) {
+    for (RayHold& entry : holds_) {
+        if (entry.from == from) {
+            entry.hold = hold;
+            return;
+        }
+    }
+    holds_[next_] = {from, hold};
+    next_ = (next_ + 1) % holds_.size();
+}
+
+float WheelRaycaster::holdFrom(const btVector3& from) const {
+    for (const RayHold& entry : holds_) {
+        if (entry.from == from) {
+            return entry.hold;
+        }
+    }
+    return 0;
+}
 
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to,
                               btVehicleRaycasterResult& result) {
     BroadphaseCast cast(from, to, chassis_);
     world_.getBroadphase()->rayTest(from, to, cast);
     if (cast.hit.object == nullptr) {
+        remember(from, 0);
         return nullptr;
     }
+    remember(from, holdOf(*cast.hit.object, cast.hit.triangle));
     result.m_distFraction = cast.hit.fraction;
     result.m_hitPointInWorld = from.lerp(to, cast.hit.fraction);
     result.m_hitNormalInWorld = cast.hit.normal;

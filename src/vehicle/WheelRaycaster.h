@@ -2,6 +2,8 @@
 
 #include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
 
+#include <array>
+
 class btCollisionObject;
 class btCollisionWorld;
 class btRigidBody;
@@ -20,8 +22,19 @@ class WheelRaycaster final : public btVehicleRaycaster {
 
     void* castRay(const btVector3& from, const btVector3& to,
                   btVehicleRaycasterResult& result) override;
+    // The hold (m/s², see Collider::surfaceHold) of what the last ray cast from `from` met: 0
+    // for a surface without one, a miss, or a ray not among the last few cast.
+    float holdFrom(const btVector3& from) const;
 
   private:
+    struct RayHold {
+        btVector3 from;
+        float hold = 0;
+    };
+    void remember(const btVector3& from, float hold);
+
+    std::array<RayHold, 4> holds_{};  // one a wheel
+    std::size_t next_ = 0;
     btCollisionWorld& world_;
     const btCollisionObject& chassis_;
     btRigidBody& ground_;

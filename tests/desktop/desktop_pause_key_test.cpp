@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "model/ProgressStore.h"
 #include "scenes/Scenes.h"
+#include "support/ShippedLevels.h"
 
 namespace cs {
 namespace {
@@ -23,6 +24,7 @@ class RaceOnScreen {
     explicit RaceOnScreen(int tutorialStep = 16, const char* scene = "LevelsScene") {
         ProgressStore(engine).WriteInt("TutStates", tutorialStep);
         registerGameScenes(engine.scenes());
+        test::linkShippedLevels(engine);
         engine.scenes().LoadScene(scene);
         frames(2);
     }

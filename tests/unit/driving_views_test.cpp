@@ -9,6 +9,7 @@
 #include "engine/Widgets.h"
 #include "race/Cameras.h"
 #include "scenes/Scenes.h"
+#include "support/ShippedLevels.h"
 
 namespace cs {
 namespace {
@@ -21,6 +22,7 @@ Vec3 flat(Vec3 v) {
 // A driving scene run past its level intro.
 void openPastIntro(Engine& engine, const char* sceneName) {
     registerGameScenes(engine.scenes());
+    test::linkShippedLevels(engine);
     engine.scenes().LoadScene(sceneName);
     for (int i = 0; i < 5 * 60; ++i) {
         engine.step();

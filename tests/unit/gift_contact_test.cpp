@@ -12,6 +12,7 @@
 #include "model/ProgressStore.h"
 #include "race/playercontroller.h"
 #include "scenes/Scenes.h"
+#include "support/ShippedLevels.h"
 
 namespace cs {
 namespace {
@@ -30,6 +31,7 @@ class GiftContactTest : public ::testing::TestWithParam<GiftCase> {
     // The scene with car 0 tuned, a second into the run.
     void open(const char* scene) {
         registerGameScenes(engine_.scenes());
+        test::linkShippedLevels(engine_);
         CarUpgrades upgrades{ProgressStore(engine_)};
         upgrades.setTuning(Stat::Speed, 0, 100);
         upgrades.setTuning(Stat::Accel, 0, 20000);

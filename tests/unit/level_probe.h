@@ -14,6 +14,7 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "race/TrackWaypoints.h"
+#include "support/ShippedLevels.h"
 
 // Looks at a built level the way a car meets it: the solid boxes under a point, the crash
 // zones below it and the driving line.
@@ -98,6 +99,7 @@ struct Ground {
 class Level {
   public:
     Level(BuildLevel build, int index) {
+        test::linkShippedLevels(engine_);
         engine_.scenes().registerScene("Race", [this, build, index](Scene& scene) {
             root_ = &scene.createObject("levels" + std::to_string(index));
             place(kBuiltAt, kBuiltYaw);

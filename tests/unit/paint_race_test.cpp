@@ -11,6 +11,7 @@
 #include "model/Garage.h"
 #include "model/ProgressStore.h"
 #include "scenes/Scenes.h"
+#include "support/ShippedLevels.h"
 
 namespace cs {
 namespace {
@@ -90,6 +91,7 @@ TEST(PaintRace, TheModelRepaintsEachTimeItIsEnabled) {
 Color spawnedCarPaint(const char* storedPaint) {
     Engine engine;
     registerGameScenes(engine.scenes());
+    test::linkShippedLevels(engine);
     ProgressStore store(engine);
     Garage(store).choose(2);
     CarUpgrades upgrades(store);

@@ -16,6 +16,7 @@
 #include "race/SceneRotators.h"
 #include "race/ScrollTexture.h"
 #include "scenes/Scenes.h"
+#include "support/ShippedLevels.h"
 
 namespace cs {
 namespace {
@@ -374,6 +375,7 @@ TEST(Runner, SpeedsUpToAUnitAFrameAlongTheWorldsForward) {
 TEST(SceneEffectsInTheGame, TheRaceCameraBlursOnceTheIntroHandsOver) {
     Engine engine = makeEngine();
     registerGameScenes(engine.scenes());
+    test::linkShippedLevels(engine);
     engine.scenes().LoadScene("LevelsScene");
     steps(engine, 2);
     GameObject* race = engine.scenes().findIncludingInactive("zephCamera");
@@ -398,6 +400,7 @@ TEST(SceneEffectsInTheGame, TheRaceCameraBlursOnceTheIntroHandsOver) {
 TEST(SceneEffectsInTheGame, TheGarageTurntableTurns) {
     Engine engine = makeEngine();
     registerGameScenes(engine.scenes());
+    test::linkShippedLevels(engine);
     engine.scenes().LoadScene("Main");
     steps(engine, 2);
     GameObject* turntable = engine.scenes().find("Turntable");

@@ -20,6 +20,7 @@ const char* const kUsage =
     "                 [--screenshot-dir DIR] [--bench-frames]\n"
     "  carstunts save show [--save DIR]\n"
     "  carstunts drive --level gt:N|imp:N [--car N] [--save DIR] [--seed N] [--max-seconds S]\n"
+    "  carstunts level check FILE...\n"
     "  carstunts --version\n"
     "  carstunts [COMMAND] --help\n";
 

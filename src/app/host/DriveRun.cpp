@@ -9,6 +9,7 @@
 #include "app/host/DriveControls.h"
 #include "app/host/DriveTelemetry.h"
 #include "app/host/GameSession.h"
+#include "app/host/PlayCommandLine.h"
 #include "engine/SaveSnapshot.h"
 #include "model/CarUpgrades.h"
 #include "model/LevelProgress.h"
@@ -103,6 +104,10 @@ void printDone(std::ostream& out, const DriveTelemetry& last, int resets) {
 
 int runDrive(const DriveOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
     SessionOptions sessionOptions;
+    sessionOptions.levels = shippedLevels(err);
+    if (!sessionOptions.levels) {
+        return 2;
+    }
     sessionOptions.seed = options.seed;
     sessionOptions.memorySave = true;
     GameSession session(sessionOptions);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/host/DataFiles.h"
+#include "app/host/LevelFiles.h"
 #include "platform/PlatformAccess.h"
 #include "scenes/Scenes.h"
 
@@ -19,6 +20,18 @@ GameConfig readConfig(const SessionOptions& options, const LogFn& log) {
         return loadGameConfig(*shipped, log);
     }
     return defaultGameConfig();
+}
+
+std::shared_ptr<const LevelLibrary> levelsFor(const SessionOptions& options, const LogFn& log) {
+    if (options.levels) {
+        return options.levels;
+    }
+    std::string problem;
+    std::shared_ptr<const LevelLibrary> shipped = loadShippedLevels(problem);
+    if (!shipped) {
+        log(problem);
+    }
+    return shipped;
 }
 
 std::unique_ptr<PreferenceBackend> openSave(const SessionOptions& options, const LogFn& log) {
@@ -43,6 +56,7 @@ GameSession::GameSession(SessionOptions options) {
     engineOptions.dataPath = options.saveDirectory.value_or(defaultSaveDirectory());
     engineOptions.echo = options.echo;
     config_ = readConfig(options, keep);
+    std::shared_ptr<const LevelLibrary> levels = levelsFor(options, keep);
 
     engine_ = std::make_unique<Engine>(std::move(engineOptions));
     for (std::string& line : early) {
@@ -60,6 +74,7 @@ GameSession::GameSession(SessionOptions options) {
     platform_->attach(*engine_);
     services_.emplace(platform_->services());
     linkPlatform(*engine_, *services_, config_);
+    linkLevels(*engine_, std::move(levels));
     registerGameScenes(engine_->scenes());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "platform/GameConfig.h"
 #include "platform/sandbox/SandboxPlatform.h"
+#include "scenes/levels/LevelLibrary.h"
 
 namespace cs {
 
@@ -26,6 +27,9 @@ struct SessionOptions {
     // The player, not a script, answers the outside services from the start: adverts fill as
     // configured and the services' screens are drawn.
     bool playerServices = false;
+    // The race levels, read and checked before the session; nothing means the shipped ones,
+    // read by the session (a problem with them goes to the transcript).
+    std::shared_ptr<const LevelLibrary> levels;
 };
 
 // One game as the host runs it: the engine with the game's scenes, the sandboxed outside

@@ -14,13 +14,15 @@ namespace cs {
 
 // The tour's transcript would run to many thousand lines; it prints only its table, and the
 // transcript's hash when asked.
-int runAutopilot(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int runAutopilot(const CommandLine& line, std::shared_ptr<const LevelLibrary> levels,
+                 std::ostream& out, std::ostream& err) {
     const std::optional<SaveFolderLock> lock = lockSaveFolder(line, err);
     if (!lock) {
         return 2;
     }
     std::ostringstream transcript;
-    GameSession session(sessionOptions(line, line.transcriptHash ? &transcript : nullptr));
+    GameSession session(
+        sessionOptions(line, line.transcriptHash ? &transcript : nullptr, std::move(levels)));
     session.boot();
     session.frame();
     const int code = finishRun(session, runAutopilotTour(session, out, err), err);
@@ -38,14 +40,18 @@ int runHeadless(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!configUsable(line, err)) {
         return 2;
     }
+    std::shared_ptr<const LevelLibrary> levels = shippedLevels(err);
+    if (!levels) {
+        return 2;
+    }
     if (line.autopilot) {
-        return runAutopilot(line, out, err);
+        return runAutopilot(line, std::move(levels), out, err);
     }
     const std::optional<ScriptedRun> run = startScriptedRun(line, err);
     if (!run) {
         return 2;
     }
-    GameSession session(sessionOptions(line, &out));
+    GameSession session(sessionOptions(line, &out, std::move(levels)));
     session.boot();
     session.frame();
     int code = 0;

@@ -5,14 +5,17 @@
 #include <string>
 #include <utility>
 
+#include "app/host/LevelFiles.h"
 #include "app/host/ScriptFile.h"
 #include "engine/TextEscape.h"
 #include "platform/GameConfig.h"
 
 namespace cs {
 
-SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo) {
+SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo,
+                              std::shared_ptr<const LevelLibrary> levels) {
     SessionOptions options;
+    options.levels = std::move(levels);
     options.framesPerSecond = line.framesPerSecond;
     options.seed = line.seed;
     if (line.saveDirectory) {
@@ -26,6 +29,15 @@ SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo) {
     // hands them to the player.
     options.playerServices = !line.script && !line.autopilot;
     return options;
+}
+
+std::shared_ptr<const LevelLibrary> shippedLevels(std::ostream& err) {
+    std::string problem;
+    std::shared_ptr<const LevelLibrary> levels = loadShippedLevels(problem);
+    if (!levels) {
+        err << "carstunts: " << problem << "\n";
+    }
+    return levels;
 }
 
 std::filesystem::path saveFolder(const CommandLine& line) {

@@ -14,9 +14,14 @@ namespace cs {
 
 // What a `carstunts play` command line asks of the game, the same for every host.
 
-// The session: its frame rate, seed, save folder and configuration, with the transcript echoed
-// to `echo` (nothing: not echoed).
-SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo);
+// The session: its frame rate, seed, save folder, configuration and levels, with the transcript
+// echoed to `echo` (nothing: not echoed).
+SessionOptions sessionOptions(const CommandLine& line, std::ostream* echo,
+                              std::shared_ptr<const LevelLibrary> levels);
+
+// The shipped race levels, read and checked before anything plays; nothing, with
+// "carstunts: levels: FILE: FIELD: what is wrong" on `err`, when one is missing or bad.
+std::shared_ptr<const LevelLibrary> shippedLevels(std::ostream& err);
 
 // The line's save folder: --save, or the default one.
 std::filesystem::path saveFolder(const CommandLine& line);

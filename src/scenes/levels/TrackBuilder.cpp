@@ -1,6 +1,7 @@
 #include "scenes/levels/TrackBuilder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "scenes/levels/DrivingLine.h"
 #include "scenes/levels/TrackDressing.h"
@@ -10,34 +11,22 @@
 namespace cs {
 
 namespace {
-constexpr float kApron = 15.0f;
-constexpr float kSpawnHeight = 1.0f;
-constexpr float kRunOff = 80.0f;
 constexpr float kLinePastFinish = 25.0f;
 constexpr float kEndWallHeight = 1.5f;
 constexpr float kEndWallDepth = 1.0f;
-constexpr float kGapZoneBelow = 5.0f;  // from the lip to the top of the crash zone
-constexpr float kGapZoneHeight = 6.0f;
-constexpr float kGapZoneWider = 20.0f;
 constexpr float kCrashFloorHeight = 4.0f;
 
-void addGapCrashZone(GameObject& parent, const TrackPath& path, const JumpSpan& jump) {
-    RoadPose middle = path.at((jump.gapStart + jump.gapEnd) * 0.5f);
-    float gap = jump.gapEnd - jump.gapStart;
-    Vec3 centre = middle.offset(0, 0, -kGapZoneBelow - kGapZoneHeight * 0.5f);
-    addCrashZone(parent, "GapCrashZone",
-                 {centre, middle.rotation(), {middle.width + kGapZoneWider, kGapZoneHeight, gap}});
-}
+// The road's footprint in root coordinates.
+struct TrackBounds {
+    Vec3 min;
+    Vec3 max;
+};
 
-PieceSpan layJump(TrackPath& path, const Piece& piece, float width, GameObject& hazards) {
-    float start = path.distance();
-    JumpSpan jump = path.jump(piece.gap, width, cruiseSpeed(piece, width), kLandingSpeed);
-    addGapCrashZone(hazards, path, jump);
-    float stuntAt = (jump.rampStart + jump.gapStart) * 0.5f;
-    return {start, path.distance(), jump.gapEnd, stuntAt, jump.ramp};
-}
+}  // namespace
 
-void layRoad(TrackPath& path, const Piece& piece, float width) {
+void layPiece(TrackPath& path, const Piece& piece, const TrackStyle& style,
+              std::vector<JumpSpan>& jumps) {
+    float width = piece.width > 0 ? piece.width : style.width;
     float speed = cruiseSpeed(piece, width);
     switch (piece.shape) {
         case PieceShape::Straight:
@@ -55,37 +44,60 @@ void layRoad(TrackPath& path, const Piece& piece, float width) {
             path.hill(piece.length, piece.rise, width, speed);
             break;
         case PieceShape::Jump:
-            break;  // layJump's
+            jumps.push_back(path.jump(piece.gap, width, speed, kLandingSpeed));
+            break;
     }
 }
 
-PieceSpan layPiece(TrackPath& path, const Piece& piece, const TrackStyle& style,
-                   GameObject& hazards) {
-    float width = piece.width > 0 ? piece.width : style.width;
-    if (piece.shape == PieceShape::Jump) {
-        return layJump(path, piece, width, hazards);
+namespace {
+
+// Lays the road piece by piece, only as far as what is placed next needs it: the level's objects
+// are made in the order a car meets them.
+struct RoadLayer {
+    TrackPath& path;
+    const std::vector<Piece>& pieces;
+    const TrackStyle& style;
+    std::size_t laid = 0;
+    std::vector<JumpSpan> jumps;
+
+    void layTo(float distance) {
+        while (laid < pieces.size() && path.distance() < distance) {
+            layPiece(path, pieces[laid++], style, jumps);
+        }
     }
-    float start = path.distance();
-    layRoad(path, piece, width);
-    return {start, path.distance(), start, (start + path.distance()) * 0.5f, nullptr};
+    void layAll() {
+        while (laid < pieces.size()) {
+            layPiece(path, pieces[laid++], style, jumps);
+        }
+    }
+};
+
+float farthestOf(const Placement& p) {
+    switch (p.kind) {
+        case PlacementKind::Coins:
+            return p.at + p.spacing * static_cast<float>(p.count - 1);
+        case PlacementKind::SpeedZone:
+            return p.at + p.length;
+        case PlacementKind::CrashZone:
+            return p.to;
+        default:
+            return p.at;
+    }
 }
 
-void addSpawn(GameObject& root, const TrackStyle& style) {
-    GameObject& spawn = root.createChild("SpawnPoint");
-    spawn.transform().setLocalPosition({0, style.surfaceHeight + kSpawnHeight, 0});
-}
-
-// The finish, its camera, the run-off past it and a wall at the run-off's end.
-void finishTrack(GameObject& markers, GameObject& road, TrackPath& path, const TrackStyle& style) {
-    RoadPose finish = path.at(path.distance());
-    finish.width = style.width;
-    addFinish(markers, finish);
-    addFinishCamera(markers, finish);
-    path.straight(kRunOff, style.width, cruiseSpeed(straight(kRunOff), style.width));
+void addEndWall(GameObject& road, const TrackPath& path, const TrackStyle& style) {
     RoadPose end = path.at(path.distance());
     Vec3 size{style.width, kEndWallHeight, kEndWallDepth};
     addSolidBox(road, "EndWall",
                 {end.offset(size.z * 0.5f, 0, size.y * 0.5f), end.rotation(), size}, style.ramp);
+}
+
+void placeSpawn(GameObject& spawn, const TrackPath& path, const SpawnPlacement& at) {
+    RoadPose road = path.at(at.at);
+    spawn.transform().setLocalPosition(road.offset(0, at.across, at.height));
+    if (road.heading != 0) {
+        spawn.transform().setLocalRotation(road.rotation());
+    }
 }
 
 TrackBounds boundsOf(const std::vector<PathNode>& nodes, float margin) {
@@ -100,32 +112,69 @@ TrackBounds boundsOf(const std::vector<PathNode>& nodes, float margin) {
     b.max = b.max + Vec3{margin, 0, margin};
     return b;
 }
+
+// A fence round the ground's edge, so no car drives off the world.
+void addGroundFence(GameObject& root, Vec3 centre, Vec3 size, float top) {
+    constexpr float kHeight = 1.5f;
+    constexpr float kThickness = 1.0f;
+    constexpr Color kFence{0.55f, 0.45f, 0.35f, 1};
+    const float y = top + kHeight * 0.5f;
+    const Vec3 alongX{size.x + kThickness, kHeight, kThickness};
+    const Vec3 alongZ{kThickness, kHeight, size.z + kThickness};
+    for (float side : {-1.0f, 1.0f}) {
+        addSolidBox(root, "GroundFence",
+                    {{centre.x, y, centre.z + side * size.z * 0.5f}, Quat::identity(), alongX},
+                    kFence);
+        addSolidBox(root, "GroundFence",
+                    {{centre.x + side * size.x * 0.5f, y, centre.z}, Quat::identity(), alongZ},
+                    kFence);
+    }
+}
+
+void addGround(GameObject& root, const TrackBounds& road, const GroundStyle& ground, float top) {
+    Vec3 centre = (road.min + road.max) * 0.5f;
+    centre.y = top - ground.thickness * 0.5f;
+    Vec3 size{road.max.x - road.min.x + 2 * ground.margin, ground.thickness,
+              road.max.z - road.min.z + 2 * ground.margin};
+    addSolidBox(root, "Ground", {centre, Quat::identity(), size}, ground.colour);
+    addGroundFence(root, centre, size, top);
+}
+
+void addCrashFloor(GameObject& root, const TrackBounds& bounds, const CrashFloorStyle& floor) {
+    Vec3 centre = (bounds.min + bounds.max) * 0.5f;
+    centre.y = bounds.min.y - floor.depth - kCrashFloorHeight * 0.5f;
+    Vec3 size{bounds.max.x - bounds.min.x + 2 * floor.margin, kCrashFloorHeight,
+              bounds.max.z - bounds.min.z + 2 * floor.margin};
+    addCrashZone(root, "CrashFloor", {centre, Quat::identity(), size});
+}
 }  // namespace
 
-TrackBounds buildTrack(GameObject& root, const TrackStyle& style, std::span<const Piece> pieces) {
+void buildLevel(GameObject& root, const LevelDescription& level) {
+    const TrackStyle& style = level.style.track;
     GameObject& road = root.createChild("Track");
     GameObject& pickups = root.createChild("Pickups");
     GameObject& markers = root.createChild("Markers");
-    addSpawn(root, style);
+    GameObject& spawn = root.createChild("SpawnPoint");
     TrackPath path(road, style);
-    path.apron(kApron);
-    Dressing dressing{pickups, markers, path, style};
-    for (const Piece& piece : pieces) {
-        dressPiece(dressing, layPiece(path, piece, style, markers), piece.extras);
+    path.apron(level.road.apron);
+    RoadLayer layer{path, level.road.pieces, style, 0, {}};
+    const Dressing dressing{pickups, markers, path, layer.jumps};
+    for (const Placement& placement : level.placements) {
+        layer.layTo(farthestOf(placement));
+        place(dressing, placement);
     }
-    float finish = path.distance();
-    finishTrack(markers, road, path, style);
+    layer.layTo(level.finish.at);
+    placeFinish(dressing, level.finish);
+    layer.layAll();
+    addEndWall(road, path, style);
+    placeSpawn(spawn, path, level.spawn);
     auto& line = root.createChild("Waypoints").AddComponent<TrackWaypoints>();
-    fillDrivingLine(line, path.nodes(), finish + kLinePastFinish);
-    return boundsOf(path.nodes(), style.width);
-}
-
-void addCrashFloor(GameObject& root, const TrackBounds& bounds, float depth, float margin) {
-    Vec3 centre = (bounds.min + bounds.max) * 0.5f;
-    centre.y = bounds.min.y - depth - kCrashFloorHeight * 0.5f;
-    Vec3 size{bounds.max.x - bounds.min.x + 2 * margin, kCrashFloorHeight,
-              bounds.max.z - bounds.min.z + 2 * margin};
-    addCrashZone(root, "CrashFloor", {centre, Quat::identity(), size});
+    fillDrivingLine(line, path.nodes(), level.finish.at + kLinePastFinish);
+    TrackBounds bounds = boundsOf(path.nodes(), style.width);
+    if (level.style.ground) {
+        addGround(root, bounds, *level.style.ground, style.groundTop);
+    }
+    addCrashFloor(root, bounds, level.style.crashFloor);
 }
 
 }  // namespace cs

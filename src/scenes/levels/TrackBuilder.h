@@ -1,23 +1,21 @@
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "engine/GameObject.h"
-#include "scenes/levels/TrackPieces.h"
+#include "scenes/levels/LevelDescription.h"
+#include "scenes/levels/TrackPath.h"
 
 namespace cs {
 
-// The road's footprint in root coordinates.
-struct TrackBounds {
-    Vec3 min;
-    Vec3 max;
-};
+// Lays a level under `root` as its description says: the spawn, the road (its last piece the
+// run-off past the finish) with a wall at its end, what is placed along it in the order given,
+// the finish and its camera, the driving line, the ground and the crash floor. The description
+// must have passed checkLevel.
+void buildLevel(GameObject& root, const LevelDescription& level);
 
-// Lays a level under `root`: the spawn, the road through `pieces` and on to the finish and its
-// run-off, what the pieces carry, crash zones under the gaps and the driving line.
-TrackBounds buildTrack(GameObject& root, const TrackStyle& style, std::span<const Piece> pieces);
-
-// A crash zone as a floor `depth` below the lowest road, reaching `margin` past the road.
-void addCrashFloor(GameObject& root, const TrackBounds& bounds, float depth, float margin);
+// Lays one piece at the end of `path`; a jump's parts go on `jumps`.
+void layPiece(TrackPath& path, const Piece& piece, const TrackStyle& style,
+              std::vector<JumpSpan>& jumps);
 
 }  // namespace cs

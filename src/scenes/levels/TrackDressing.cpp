@@ -1,67 +1,83 @@
 #include "scenes/levels/TrackDressing.h"
 
-#include <algorithm>
-
 #include "race/TrackMarkers.h"
 #include "scenes/levels/TrackKit.h"
 
 namespace cs {
 
 namespace {
-constexpr float kCoinSpacing = 6.0f;
-constexpr int kMostCoins = 10;
-constexpr float kCheckpointIn = 3.0f;
-constexpr float kSpeedZoneIn = 10.0f;
-constexpr float kSpeedZoneLength = 60.0f;
 
-// A point of the piece's dressed stretch, as a fraction of it.
-RoadPose along(const Dressing& d, const PieceSpan& span, float fraction) {
-    return d.path.at(span.dressFrom + (span.end - span.dressFrom) * fraction);
+RoadPose roadAt(const Dressing& d, float at, float across) {
+    RoadPose pose = d.path.at(at);
+    if (across != 0) {
+        pose.position = pose.offset(0, across, 0);
+    }
+    return pose;
 }
 
-void addCoinLine(const Dressing& d, const PieceSpan& span) {
-    float from = span.dressFrom + (span.end - span.dressFrom) * 0.1f;
-    float to = span.dressFrom + (span.end - span.dressFrom) * 0.8f;
-    int count = std::min(kMostCoins, static_cast<int>((to - from) / kCoinSpacing) + 1);
-    for (int i = 0; i < count; ++i) {
-        addCoin(d.pickups, d.path.at(from + kCoinSpacing * i));
+void addCoinLine(const Dressing& d, const Placement& p) {
+    for (int i = 0; i < p.count; ++i) {
+        addCoin(d.pickups, roadAt(d, p.at + p.spacing * static_cast<float>(i), p.across));
     }
 }
 
-void addSpeedZone(const Dressing& d, const PieceSpan& span) {
-    addSpeedZoneGate(d.markers, d.path.at(span.dressFrom + kSpeedZoneIn), "TriggerEnter");
-    addSpeedZoneGate(d.markers, d.path.at(span.dressFrom + kSpeedZoneIn + kSpeedZoneLength),
-                     "TriggerExit");
+void addSpeedZone(const Dressing& d, const Placement& p) {
+    addSpeedZoneGate(d.markers, roadAt(d, p.at, p.across), "TriggerEnter");
+    addSpeedZoneGate(d.markers, roadAt(d, p.at + p.length, p.across), "TriggerExit");
 }
 
-void addStunt(const Dressing& d, const PieceSpan& span) {
-    StuntEnabler& zone = addStuntZone(d.markers, d.path.at(span.stuntAt));
-    zone.stunt = span.stunt;
+// A stunt zone over a jump's ramp belongs to that ramp.
+void addStunt(const Dressing& d, const Placement& p) {
+    StuntEnabler& zone = addStuntZone(d.markers, roadAt(d, p.at, p.across));
+    for (const JumpSpan& jump : d.jumps) {
+        if (p.at >= jump.rampStart && p.at <= jump.gapStart) {
+            zone.stunt = jump.ramp;
+        }
+    }
 }
+
+void addCrashBox(const Dressing& d, const Placement& p) {
+    RoadPose middle = d.path.at((p.at + p.to) * 0.5f);
+    Vec3 centre = middle.offset(0, p.across, -p.below - p.height * 0.5f);
+    addCrashZone(d.markers, "GapCrashZone",
+                 {centre, middle.rotation(), {p.width, p.height, p.to - p.at}});
+}
+
 }  // namespace
 
-void dressPiece(const Dressing& d, const PieceSpan& span, unsigned extras) {
-    if ((extras & kCheckpoint) != 0) {
-        addCheckpoint(d.markers, d.path.at(span.start + kCheckpointIn));
+void place(const Dressing& d, const Placement& p) {
+    switch (p.kind) {
+        case PlacementKind::Checkpoint:
+            addCheckpoint(d.markers, roadAt(d, p.at, p.across));
+            break;
+        case PlacementKind::Nitro:
+            addNos(d.pickups, roadAt(d, p.at, p.across));
+            break;
+        case PlacementKind::Coins:
+            addCoinLine(d, p);
+            break;
+        case PlacementKind::SpeedZone:
+            addSpeedZone(d, p);
+            break;
+        case PlacementKind::Stunt:
+            addStunt(d, p);
+            break;
+        case PlacementKind::Hurdle:
+            addHurdle(d.markers, roadAt(d, p.at, p.across));
+            break;
+        case PlacementKind::Bump:
+            addSpeedBump(d.markers, roadAt(d, p.at, p.across));
+            break;
+        case PlacementKind::CrashZone:
+            addCrashBox(d, p);
+            break;
     }
-    if ((extras & kCoins) != 0) {
-        addCoinLine(d, span);
-    }
-    if ((extras & kNos) != 0) {
-        addNos(d.pickups, along(d, span, 0.9f));
-    }
-    if ((extras & kSpeedZone) != 0) {
-        addSpeedZone(d, span);
-    }
-    if ((extras & kStunt) != 0) {
-        addStunt(d, span);
-    }
-    if ((extras & kHurdle) != 0) {
-        addHurdle(d.markers, along(d, span, 0.5f));
-    }
-    if ((extras & kBump) != 0) {
-        addSpeedBump(d.markers, along(d, span, 0.3f));
-    }
+}
+
+void placeFinish(const Dressing& d, const FinishPlacement& finish) {
+    RoadPose at = d.path.at(finish.at);
+    addFinish(d.markers, at);
+    addFinishCamera(d.markers, at, finish.camera);
 }
 
 }  // namespace cs

@@ -1,28 +1,23 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/GameObject.h"
+#include "scenes/levels/LevelDescription.h"
 #include "scenes/levels/TrackPath.h"
-#include "scenes/levels/TrackPieces.h"
 
 namespace cs {
 
-// Where a laid piece lies along the road, for what it carries.
-struct PieceSpan {
-    float start = 0;
-    float end = 0;
-    float dressFrom = 0;  // pick-ups start here: past the gap of a jump
-    float stuntAt = 0;
-    GameObject* stunt = nullptr;
-};
-
-// The objects a level's pieces carry go under these two.
+// The laid road, and where what is placed along it goes: pick-ups under one object, markers
+// and crash zones under the other.
 struct Dressing {
     GameObject& pickups;
     GameObject& markers;
     const TrackPath& path;
-    const TrackStyle& style;
+    const std::vector<JumpSpan>& jumps;  // laid so far
 };
 
-void dressPiece(const Dressing& dressing, const PieceSpan& span, unsigned extras);
+void place(const Dressing& dressing, const Placement& placement);
+void placeFinish(const Dressing& dressing, const FinishPlacement& finish);
 
 }  // namespace cs

@@ -168,9 +168,9 @@ void addFinish(GameObject& parent, const RoadPose& at) {
     addFinishLamp(parent, at);
 }
 
-void addFinishCamera(GameObject& parent, const RoadPose& finish) {
-    Vec3 place = finish.offset(15, finish.width * 0.5f + 4, 4);
-    Vec3 look = finish.offset(0, 0, 1) - place;
+void addFinishCamera(GameObject& parent, const RoadPose& finish, const FinishCamera& pose) {
+    Vec3 place = finish.offset(pose.along, pose.across, pose.up);
+    Vec3 look = finish.offset(0, 0, pose.lookUp) - place;
     float pitch = std::atan2(look.y, std::hypot(look.x, look.z)) * kRadToDeg;
     GameObject& camera = parent.createChild("FinishCameraPos");
     camera.setTag("FinishCameraPos");

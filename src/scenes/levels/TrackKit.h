@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Rendering.h"
+#include "scenes/levels/LevelDescription.h"
 
 namespace cs {
 
@@ -63,8 +64,8 @@ void addSpeedBump(GameObject& parent, const RoadPose& at);
 StuntEnabler& addStuntZone(GameObject& parent, const RoadPose& at);
 void addHurdle(GameObject& parent, const RoadPose& at);
 void addFinish(GameObject& parent, const RoadPose& at);
-// The finish camera's place: past the finish and beside the road, looking back at the line.
-void addFinishCamera(GameObject& parent, const RoadPose& finish);
+// The finish camera's place, from the finish line's middle, looking back at the line.
+void addFinishCamera(GameObject& parent, const RoadPose& finish, const FinishCamera& camera);
 // A crash zone: everything inside ends the run.
 void addCrashZone(GameObject& parent, std::string name, const BoxPose& box);
 

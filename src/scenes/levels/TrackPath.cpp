@@ -29,7 +29,11 @@ int stepsFor(float amount, float step) {
 }
 }  // namespace
 
-TrackPath::TrackPath(GameObject& road, const TrackStyle& style) : road_(&road), style_(style) {
+TrackPath::TrackPath(GameObject& road, const TrackStyle& style) : TrackPath(style) {
+    road_ = &road;
+}
+
+TrackPath::TrackPath(const TrackStyle& style) : style_(style) {
     nodes_.push_back({{0, style.surfaceHeight, 0}, 0, style.width, 0});
 }
 
@@ -47,9 +51,12 @@ float TrackPath::thicknessFor(Vec3 from, Vec3 to) const {
     return std::max(style_.thickness, depth / cosPitch);
 }
 
-void TrackPath::slabTo(GameObject& parent, Vec3 to, float width, float extend, Color color) {
+void TrackPath::slabTo(GameObject* parent, Vec3 to, float width, float extend, Color color) {
+    if (parent == nullptr) {
+        return;
+    }
     const Slab slab{end(), to, width, thicknessFor(end(), to), extend};
-    addRoadSlab(parent, slab, color);
+    addRoadSlab(*parent, slab, color);
     barriersAlong(slab);
 }
 
@@ -73,13 +80,16 @@ void TrackPath::nodeAt(Vec3 to, float width, float speed) {
 }
 
 void TrackPath::apron(float length) {
+    if (road_ == nullptr) {
+        return;
+    }
     Vec3 start = end() - RoadPose{end(), heading_, 0}.forward() * length;
     addRoadSlab(*road_, {start, end(), style_.width, thicknessFor(start, end()), kOverlap},
                 style_.road);
 }
 
 void TrackPath::straight(float length, float width, float speed) {
-    slabTo(*road_, ahead(length, 0), width, kOverlap, style_.road);
+    slabTo(road_, ahead(length, 0), width, kOverlap, style_.road);
     Vec3 start = end();
     int stops = stepsFor(length, kStraightStop);
     for (int i = 1; i <= stops; ++i) {
@@ -99,7 +109,7 @@ void TrackPath::curve(float turn, float radius, float width, float speed) {
     for (int i = 0; i < steps; ++i) {
         heading_ += step * 0.5f;
         Vec3 to = ahead(chord, 0);
-        slabTo(*road_, to, width, extend, style_.road);
+        slabTo(road_, to, width, extend, style_.road);
         nodeAt(to, width, speed);
         heading_ += step * 0.5f;
     }
@@ -112,7 +122,7 @@ void TrackPath::hill(float length, float rise, float width, float speed) {
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / steps;
         Vec3 to = start.offset(length * t, 0, rise * (1 - std::cos(kPi * t)) * 0.5f);
-        slabTo(*road_, to, width, kOverlap, style_.road);
+        slabTo(road_, to, width, kOverlap, style_.road);
         nodeAt(to, width, speed);
     }
 }
@@ -120,13 +130,12 @@ void TrackPath::hill(float length, float rise, float width, float speed) {
 JumpSpan TrackPath::jump(float gap, float width, float rampSpeed, float landingSpeed) {
     JumpSpan span;
     span.rampStart = distance();
-    GameObject& ramp = road_->createChild("Ramp");
-    span.ramp = &ramp;
+    span.ramp = road_ != nullptr ? &road_->createChild("Ramp") : nullptr;
     float baseHeight = end().y;
     for (float pitch : kRampPitch) {
         Vec3 to =
             ahead(kRampSlab * std::cos(pitch * kDegToRad), kRampSlab * std::sin(pitch * kDegToRad));
-        slabTo(ramp, to, width, kOverlap, style_.ramp);
+        slabTo(span.ramp, to, width, kOverlap, style_.ramp);
         nodeAt(to, width, rampSpeed);
         nodes_.back().cap = rampSpeed;
     }

@@ -32,6 +32,8 @@ struct JumpSpan {
 class TrackPath {
   public:
     TrackPath(GameObject& road, const TrackStyle& style);
+    // Walks the centre line only, laying nothing: to measure a road before it is built.
+    explicit TrackPath(const TrackStyle& style);
 
     // Road behind the spawn, under the car's tail.
     void apron(float length);
@@ -49,14 +51,14 @@ class TrackPath {
     RoadPose at(float distance) const;
 
   private:
-    void slabTo(GameObject& parent, Vec3 to, float width, float extend, Color color);
+    void slabTo(GameObject* parent, Vec3 to, float width, float extend, Color color);
     void barriersAlong(const Slab& slab);
     void nodeAt(Vec3 to, float width, float speed);
     float thicknessFor(Vec3 from, Vec3 to) const;
     Vec3 end() const { return nodes_.back().position; }
     Vec3 ahead(float along, float up) const;
 
-    GameObject* road_;
+    GameObject* road_ = nullptr;
     TrackStyle style_;
     float heading_ = 0;
     float outside_ = 0;  // the side of a tight bend's outside while one is laid: -1 left, 1 right

@@ -4,20 +4,10 @@
 
 namespace cs {
 
-// What a stretch of road carries, placed along it (see TrackDressing.cpp for where).
-enum TrackExtra : unsigned {
-    kCoins = 1u << 0,       // a line of coins down the middle
-    kNos = 1u << 1,         // a nitro can near the end
-    kCheckpoint = 1u << 2,  // a checkpoint at the start
-    kSpeedZone = 1u << 4,   // the TriggerEnter / TriggerExit pair, 60 m apart (needs 80 m)
-    kStunt = 1u << 5,       // the stunt zone: over the ramp of a jump, else mid-way
-    kHurdle = 1u << 6,      // a bar spinning over the road
-    kBump = 1u << 7,        // a speed bump marker
-};
-
 enum class PieceShape { Straight, Curve, Chicane, Hill, Jump };
 
-// One stretch of a track. Turns are in degrees, positive towards the road's +X side.
+// One stretch of a track, as a level file gives it (PieceTypes). Turns are in degrees, positive
+// towards the road's +X side.
 struct Piece {
     PieceShape shape = PieceShape::Straight;
     float length = 0;  // straights and hills
@@ -26,27 +16,7 @@ struct Piece {
     float rise = 0;    // hills: up (or down) from start to end, metres
     float gap = 0;     // jumps: the open air between ramp and landing deck
     float width = 0;   // 0: the track's own width
-    unsigned extras = 0;
 };
-
-constexpr Piece straight(float length, unsigned extras = 0) {
-    return {.length = length, .extras = extras};
-}
-constexpr Piece narrow(float length, float width, unsigned extras = 0) {
-    return {.length = length, .width = width, .extras = extras};
-}
-constexpr Piece curve(float turn, float radius, unsigned extras = 0) {
-    return {.shape = PieceShape::Curve, .turn = turn, .radius = radius, .extras = extras};
-}
-constexpr Piece chicane(float turn, float radius, unsigned extras = 0) {
-    return {.shape = PieceShape::Chicane, .turn = turn, .radius = radius, .extras = extras};
-}
-constexpr Piece hill(float length, float rise, unsigned extras = 0) {
-    return {.shape = PieceShape::Hill, .length = length, .rise = rise, .extras = extras};
-}
-constexpr Piece jump(float gap, unsigned extras = 0) {
-    return {.shape = PieceShape::Jump, .gap = gap, .extras = extras};
-}
 
 // How a set builds its roads.
 struct TrackStyle {

@@ -46,7 +46,10 @@ Mat4 sunShadowMatrix(Vec3 towardSun, Vec3 centre, float radius, int mapSide) {
 }
 
 ShadowMap::ShadowMap()
-    : program_(kShadowVertex, kShadowFragment), shadowMatrix_(program_.uniform("uShadowMatrix")) {
+    : program_(kShadowVertex, kShadowFragment),
+      triangleProgram_(kShadowTriangleVertex, kShadowFragment),
+      shadowMatrix_(program_.uniform("uShadowMatrix")),
+      triangleShadowMatrix_(triangleProgram_.uniform("uShadowMatrix")) {
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSide, kShadowMapSide, 0,
@@ -90,6 +93,15 @@ void ShadowMap::render(const CubeBatch& cubes, const Mat4& shadowMatrix) {
     glUniformMatrix4fv(shadowMatrix_, 1, GL_FALSE, shadowMatrix.m.data());
     cubes.draw(CubeBatch::Group::Solid);
     cubes.draw(CubeBatch::Group::Mirrored);
+}
+
+const GlProgram& ShadowMap::useForTriangles(const Mat4& shadowMatrix) const {
+    triangleProgram_.use();
+    glUniformMatrix4fv(triangleShadowMatrix_, 1, GL_FALSE, shadowMatrix.m.data());
+    return triangleProgram_;
+}
+
+void ShadowMap::finish() const {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -7,6 +7,7 @@
 #include "app/desktop/render/MotionBlurSettings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/TriangleMesh.h"
 #include "race/FastMotionBlur.h"
 
 namespace cs {
@@ -169,9 +170,15 @@ void WorldRenderer::collect(Engine& engine, const View& view, const RenderQualit
         view.eye, view.forward,          &view.lights,
         masked,   quality.particleShare, 0.5f * quality.smallestPixels * view.radiansPerPixel};
     list_.clear();
+    triangles_.clear();
     for (const MeshRenderer* renderer : renderers_) {
-        if (renderer->enabled() && renderer->material != nullptr &&
-            renderer->material->color.a > 0.0f) {
+        if (!renderer->enabled() || renderer->material == nullptr ||
+            renderer->material->color.a <= 0.0f) {
+            continue;
+        }
+        if (renderer->triangles) {
+            triangles_.push_back(renderer);
+        } else {
             list_.add(*renderer, seen);
         }
     }
@@ -188,6 +195,11 @@ void WorldRenderer::renderShadowMap(const View& view) {
     shadows_->matrix =
         sunShadowMatrix(view.lights.towardSun, centre, kShadowRadius, kShadowMapSide);
     shadows_->map.render(cubes_, shadows_->matrix);
+    const GlProgram& triangles = shadows_->map.useForTriangles(shadows_->matrix);
+    for (const MeshRenderer* renderer : triangles_) {
+        triangleMeshes_.draw(triangles, *renderer);
+    }
+    shadows_->map.finish();
 }
 
 void WorldRenderer::drawSolid(const View& view, bool mapped) {
@@ -197,7 +209,7 @@ void WorldRenderer::drawSolid(const View& view, bool mapped) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    const CubeShading& shading = mapped ? shadows_->shading : shading_;
+    const SurfaceShading& shading = mapped ? shadows_->shading : shading_;
     shading.use(view.viewProjection, view.eye, view.sky, view.lights);
     if (mapped) {
         shading.useShadows(shadows_->map.texture(), shadows_->matrix);
@@ -208,7 +220,31 @@ void WorldRenderer::drawSolid(const View& view, bool mapped) {
     glFrontFace(outside == GL_CW ? GL_CCW : GL_CW);
     cubes_.draw(CubeBatch::Group::Mirrored);
     glFrontFace(GL_CCW);
+    if (!triangles_.empty()) {
+        drawTriangleMeshes(view, mapped);
+    }
     glDisable(GL_CULL_FACE);
+}
+
+// A mesh drawn from both sides is not culled; the others are wound counter-clockwise from their
+// fronts, as the cubes are from outside.
+void WorldRenderer::drawTriangleMeshes(const View& view, bool mapped) {
+    const SurfaceShading& shading = mapped ? shadows_->triangleShading : triangleShading_;
+    shading.use(view.viewProjection, view.eye, view.sky, view.lights);
+    if (mapped) {
+        shading.useShadows(shadows_->map.texture(), shadows_->matrix);
+    }
+    for (const MeshRenderer* renderer : triangles_) {
+        const bool front = view.mirrors != turnsOver(renderer->transform().localToWorld());
+        glFrontFace(front ? GL_CW : GL_CCW);
+        if (renderer->triangles->doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+        }
+        triangleMeshes_.draw(shading.program(), *renderer);
+    }
+    glFrontFace(GL_CCW);
 }
 
 // Both faces of a see-through cube show; they blend over the picture and leave its alpha (the

@@ -9,7 +9,6 @@
 #include "app/desktop/render/BlobShadows.h"
 #include "app/desktop/render/CubeBatch.h"
 #include "app/desktop/render/CubeDrawList.h"
-#include "app/desktop/render/CubeShading.h"
 #include "app/desktop/render/MotionBlurPass.h"
 #include "app/desktop/render/MotionBlurSettings.h"
 #include "app/desktop/render/RenderQuality.h"
@@ -18,6 +17,8 @@
 #include "app/desktop/render/ShadowMap.h"
 #include "app/desktop/render/SkyColours.h"
 #include "app/desktop/render/SkyPass.h"
+#include "app/desktop/render/SurfaceShading.h"
+#include "app/desktop/render/TriangleMeshDraws.h"
 #include "engine/Rendering.h"
 
 namespace cs {
@@ -28,12 +29,13 @@ class MeshRenderer;
 
 // The 3D world through the highest enabled camera, at the quality setting's level: every
 // active mesh renderer as cubes in its material colour (one instanced draw for the solid ones,
-// nearest first), lit by the scene's sun and lamps and the sky's ambient, hazed with distance;
-// a blob shadow under each car, or at the high quality the sun's shadow map; then the sky graded
-// from the scene's skybox colour where nothing covers it, and the see-through cubes over all. The
-// world is drawn off screen when it is drawn smaller than the window (and scaled up into it) or the
-// camera's motion blur smears it; only a driving camera's world (one with a blur) is drawn
-// smaller. Nothing but the sky when no camera is on.
+// nearest first) or as its triangle mesh in the mesh's own colours, lit by the scene's sun and
+// lamps and the sky's ambient, hazed with distance; a blob shadow under each car, or at the high
+// quality the sun's shadow map; then the sky graded from the scene's skybox colour where nothing
+// covers it, and the see-through cubes over all. The world is drawn off screen when it is drawn
+// smaller than the window (and scaled up into it) or the camera's motion blur smears it; only a
+// driving camera's world (one with a blur) is drawn smaller. Nothing but the sky when no camera is
+// on.
 class WorldRenderer {
   public:
     WorldRenderer() = default;
@@ -75,12 +77,14 @@ class WorldRenderer {
     void collect(Engine& engine, const View& view, const RenderQuality& quality, bool masked);
     void renderShadowMap(const View& view);
     void drawSolid(const View& view, bool mapped);
+    void drawTriangleMeshes(const View& view, bool mapped);
     void drawSeeThrough(const View& view);
     SceneTarget& offScreenWorld();
     MotionBlurPass& blurPass();
     void scaleUp(int width, int height);
 
-    CubeShading shading_{false};
+    SurfaceShading shading_{Surface::Cubes, false};
+    SurfaceShading triangleShading_{Surface::Triangles, false};
     CubeBatch cubes_;
     CubeDrawList list_;
     SkyPass sky_;
@@ -91,12 +95,15 @@ class WorldRenderer {
     std::unique_ptr<MotionBlurPass> blur_;
     // Made for the first frame at the high quality.
     struct Shadows {
-        CubeShading shading{true};
+        SurfaceShading shading{Surface::Cubes, true};
+        SurfaceShading triangleShading{Surface::Triangles, true};
         ShadowMap map;
         Mat4 matrix;
     };
     std::unique_ptr<Shadows> shadows_;
+    TriangleMeshDraws triangleMeshes_;
     std::vector<MeshRenderer*> renderers_;
+    std::vector<const MeshRenderer*> triangles_;  // the renderers with a triangle mesh
     std::vector<Light*> lights_;
 };
 

@@ -110,6 +110,90 @@ const char* const kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
+// A triangle mesh (a swept road) is lit at its vertices, which are close enough together for
+// the sun's and lamps' light to vary smoothly between them; one seen from both sides is lit on
+// the side in view. It is painted in its vertices' colours.
+const char* const kTriangleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColour;
+uniform int uTwoSided;
+uniform int uPointCount;
+uniform vec3 uPointPosition[4];
+uniform vec3 uPointColour[4];
+uniform float uPointRange[4];
+out vec4 vLit;
+out vec3 vSunLit;
+out vec3 vFromEye;
+#ifdef SHADOWED
+uniform mat4 uShadowMatrix;
+out vec3 vShadowAt;
+#endif
+const vec3 kTowardFill = normalize(vec3(-0.5, 0.3, 0.6));
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat3 m = mat3(uModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vec3 n = normalize(cofactor * aNormal) * sign(dot(m[0], cross(m[1], m[2])));
+    if (uTwoSided != 0 && dot(n, uEye - world.xyz) < 0.0) {
+        n = -n;
+    }
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    light += uSunColour * (0.25 * max(dot(n, kTowardFill), 0.0));
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLamp = uPointPosition[i] - world.xyz;
+        float near = 1.0 - dot(toLamp, toLamp) / (uPointRange[i] * uPointRange[i]);
+        float reach = clamp(near, 0.0, 1.0);
+        float facing = 0.2 + 0.8 * max(dot(n, normalize(toLamp)), 0.0);
+        light += uPointColour[i] * (reach * reach * facing);
+    }
+    vLit = vec4(aColour.rgb * light, aColour.a);
+    vSunLit = aColour.rgb * uSunColour * max(dot(n, uTowardSun), 0.0);
+    vFromEye = world.xyz - uEye;
+#ifdef SHADOWED
+    vShadowAt = (uShadowMatrix * vec4(world.xyz + n * 0.2, 1.0)).xyz * 0.5 + 0.5;
+#endif
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kTriangleFragment = R"(#version 330 core
+in vec4 vLit;
+in vec3 vSunLit;
+in vec3 vFromEye;
+uniform vec3 uHaze;
+#ifdef SHADOWED
+uniform sampler2DShadow uShadowMap;
+in vec3 vShadowAt;
+#endif
+out vec4 fragColor;
+void main() {
+#ifdef SHADOWED
+    vec3 lit = vLit.rgb + vSunLit * texture(uShadowMap, vShadowAt);
+#else
+    vec3 lit = vLit.rgb + vSunLit;
+#endif
+    float haze = clamp((length(vFromEye) - 60.0) / 500.0, 0.0, 0.85);
+    fragColor = vec4(mix(lit, uHaze, haze), vLit.a);
+}
+)";
+
+const char* const kShadowTriangleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uShadowMatrix;
+uniform mat4 uModel;
+void main() {
+    gl_Position = uShadowMatrix * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
 std::string withShadows(const char* source) {
     const std::string text = source;
     const std::size_t afterVersion = text.find('\n') + 1;

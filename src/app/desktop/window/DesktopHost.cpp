@@ -86,6 +86,10 @@ int runDesktop(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!configUsable(line, err)) {
         return 2;
     }
+    std::shared_ptr<const LevelLibrary> levels = shippedLevels(err);
+    if (!levels) {
+        return 2;
+    }
     if (!hasDisplay()) {
         err << "carstunts: no display ($DISPLAY, $WAYLAND_DISPLAY); playing headless\n";
         return runHeadless(line, out, err);
@@ -97,7 +101,7 @@ int runDesktop(const CommandLine& line, std::ostream& out, std::ostream& err) {
     std::future<PreparedGame> preparing;
     const std::unique_ptr<Window> window =
         Window::open({line.windowWidth, line.windowHeight, line.fullscreen}, err,
-                     [&] { preparing = prepareGame(line); });
+                     [&] { preparing = prepareGame(line, levels); });
     try {
         PreparedGame prepared = preparing.get();
         if (!window) {

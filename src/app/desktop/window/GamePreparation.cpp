@@ -18,20 +18,22 @@ std::string fontFile() {
     return (folder / "DejaVuSans.ttf").string();
 }
 
-PreparedGame prepare(const CommandLine& line) {
+PreparedGame prepare(const CommandLine& line, std::shared_ptr<const LevelLibrary> levels) {
     PreparedGame game;
     std::ostringstream problem;
     game.font = FontAtlas::load(fontFile(), problem);
     game.fontProblem = problem.str();
-    game.session = std::make_unique<GameSession>(sessionOptions(line, nullptr));
+    game.session = std::make_unique<GameSession>(sessionOptions(line, nullptr, std::move(levels)));
     game.session->boot();
     return game;
 }
 
 }  // namespace
 
-std::future<PreparedGame> prepareGame(const CommandLine& line) {
-    return std::async(std::launch::async, [&line] { return prepare(line); });
+std::future<PreparedGame> prepareGame(const CommandLine& line,
+                                      std::shared_ptr<const LevelLibrary> levels) {
+    return std::async(std::launch::async,
+                      [&line, levels = std::move(levels)] { return prepare(line, levels); });
 }
 
 void showTranscript(GameSession& session, std::ostream& out) {

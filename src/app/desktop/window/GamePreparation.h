@@ -21,7 +21,8 @@ struct PreparedGame {
 
 // Makes them on a thread of its own. The session prints nothing there: `showTranscript` prints
 // what it has said so far and every later line, as if it had printed from the start.
-std::future<PreparedGame> prepareGame(const CommandLine& line);
+std::future<PreparedGame> prepareGame(const CommandLine& line,
+                                      std::shared_ptr<const LevelLibrary> levels);
 void showTranscript(GameSession& session, std::ostream& out);
 
 }  // namespace cs

@@ -1,4 +1,4 @@
-#include "app/desktop/render/CubeShading.h"
+#include "app/desktop/render/SurfaceShading.h"
 
 #include "app/desktop/render/WorldShaders.h"
 
@@ -8,11 +8,13 @@ namespace {
 
 constexpr int kShadowUnit = 2;
 
-GlProgram cubeProgram(bool shadowed) {
+GlProgram programOf(Surface surface, bool shadowed) {
+    const char* vertex = surface == Surface::Cubes ? kCubeVertex : kTriangleVertex;
+    const char* fragment = surface == Surface::Cubes ? kCubeFragment : kTriangleFragment;
     if (!shadowed) {
-        return GlProgram(kCubeVertex, kCubeFragment);
+        return GlProgram(vertex, fragment);
     }
-    return GlProgram(withShadows(kCubeVertex).c_str(), withShadows(kCubeFragment).c_str());
+    return GlProgram(withShadows(vertex).c_str(), withShadows(fragment).c_str());
 }
 
 void setVec3(GLint location, Vec3 v) {
@@ -21,8 +23,8 @@ void setVec3(GLint location, Vec3 v) {
 
 }  // namespace
 
-CubeShading::CubeShading(bool shadowed)
-    : program_(cubeProgram(shadowed)),
+SurfaceShading::SurfaceShading(Surface surface, bool shadowed)
+    : program_(programOf(surface, shadowed)),
       viewProjection_(program_.uniform("uViewProjection")),
       eye_(program_.uniform("uEye")),
       skyAmbient_(program_.uniform("uSkyAmbient")),
@@ -37,8 +39,8 @@ CubeShading::CubeShading(bool shadowed)
       shadowMatrix_(program_.uniform("uShadowMatrix")),
       shadowMap_(program_.uniform("uShadowMap")) {}
 
-void CubeShading::use(const Mat4& viewProjection, Vec3 eye, const SkyColours& sky,
-                      const LightRig& rig) const {
+void SurfaceShading::use(const Mat4& viewProjection, Vec3 eye, const SkyColours& sky,
+                         const LightRig& rig) const {
     program_.use();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m.data());
     setVec3(eye_, eye);
@@ -55,7 +57,7 @@ void CubeShading::use(const Mat4& viewProjection, Vec3 eye, const SkyColours& sk
     }
 }
 
-void CubeShading::useShadows(GLuint map, const Mat4& shadowMatrix) const {
+void SurfaceShading::useShadows(GLuint map, const Mat4& shadowMatrix) const {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, map);
     glActiveTexture(GL_TEXTURE0);

@@ -9,11 +9,16 @@
 
 namespace cs {
 
-// The instanced cubes' program with its uniforms' locations; with shadows, it also reads the
+// What a shading program draws: the instanced cubes, or triangle meshes.
+enum class Surface { Cubes, Triangles };
+
+// The world's surfaces' program with its uniforms' locations; with shadows, it also reads the
 // sun's shadow map.
-class CubeShading {
+class SurfaceShading {
   public:
-    explicit CubeShading(bool shadowed);
+    SurfaceShading(Surface surface, bool shadowed);
+
+    const GlProgram& program() const { return program_; }
 
     // Uses the program, lit by the sky and the rig, seen through `viewProjection` from `eye`.
     void use(const Mat4& viewProjection, Vec3 eye, const SkyColours& sky,

@@ -1,0 +1,51 @@
+#include "scenes/levels/PieceTypes.h"
+
+#include <array>
+
+namespace cs {
+
+namespace {
+
+constexpr PieceField kWidth{"width", &Piece::width, 2, 50, false};
+constexpr PieceField kLength{"length", &Piece::length, 1, 2000};
+constexpr PieceField kRadius{"radius", &Piece::radius, 5, 2000};
+
+constexpr std::array kStraightFields{kLength, kWidth};
+constexpr std::array kCurveFields{PieceField{"turn", &Piece::turn, -180, 180}, kRadius, kWidth};
+constexpr std::array kChicaneFields{PieceField{"turn", &Piece::turn, -60, 60}, kRadius, kWidth};
+constexpr std::array kHillFields{PieceField{"length", &Piece::length, 10, 2000},
+                                 PieceField{"rise", &Piece::rise, -100, 100}, kWidth};
+constexpr std::array kJumpFields{PieceField{"gap", &Piece::gap, 1, 40}, kWidth};
+
+constexpr std::array kPieceTypes{
+    PieceType{"straight", PieceShape::Straight, kStraightFields},
+    PieceType{"curve", PieceShape::Curve, kCurveFields},
+    PieceType{"chicane", PieceShape::Chicane, kChicaneFields},
+    PieceType{"hill", PieceShape::Hill, kHillFields},
+    PieceType{"jump", PieceShape::Jump, kJumpFields},
+};
+
+}  // namespace
+
+std::span<const PieceType> pieceTypes() {
+    return kPieceTypes;
+}
+
+const PieceType* findPieceType(std::string_view name) {
+    for (const PieceType& type : kPieceTypes) {
+        if (type.name == name) {
+            return &type;
+        }
+    }
+    return nullptr;
+}
+
+std::string pieceTypeNames() {
+    std::string names;
+    for (const PieceType& type : kPieceTypes) {
+        names += (names.empty() ? "" : ", ") + std::string(type.name);
+    }
+    return names;
+}
+
+}  // namespace cs
