@@ -119,6 +119,8 @@ class RenderingSystem {
     int screenHeight = 1080;
     std::shared_ptr<Material> skybox;
     int qualityLevel = 3;
+    // The level a first run starts at: what the renderer can draw within a frame's budget.
+    int firstRunQualityLevel = 3;
     std::uint64_t framesRendered = 0;
 
     static constexpr std::string_view whiteTexture = "white";

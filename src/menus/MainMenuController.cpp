@@ -53,7 +53,7 @@ void MainMenuController::Start() {
     Invoke("TutState", kTutorialCheckDelay, [this] { tutorial.TutState(); });
     Settings saved(engine());
     if (!saved.hasQuality()) {
-        saved.setQuality(1);
+        saved.setQuality(firstRunQualityStep(engine()));
     }
     Invoke("UpgradeState", kTutorialCheckDelay, [this] { tutorial.UpgradeState(); });
     if (!saved.hasAdsFlag()) {

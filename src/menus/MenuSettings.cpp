@@ -35,6 +35,24 @@ void follow(AudioSource* source, const Slider& slider) {
 
 }  // namespace
 
+int firstRunQualityStep(Engine& engine) {
+    const int wanted = engine.rendering().firstRunQualityLevel;
+    int step = 0;
+    for (std::size_t i = 0; i < kQualityLevels.size(); ++i) {
+        if (kQualityLevels[i] <= wanted) {
+            step = static_cast<int>(i);
+        }
+    }
+    return step;
+}
+
+void applyQualitySetting(Engine& engine) {
+    const ProgressStore store(engine);
+    const int step =
+        Settings(store).hasQuality() ? qualityStep(store) : firstRunQualityStep(engine);
+    engine.rendering().qualityLevel = kQualityLevels[static_cast<std::size_t>(step)];
+}
+
 void MenuSettings::QualitySetting() {
     const int step = qualityStep(ProgressStore(engine_));
     for (const Ref<GameObject>& indicator : lowHigh) {

@@ -37,4 +37,9 @@ class MenuSettings {
     Engine& engine_;
 };
 
+// The quality step a first run starts at: the step of the renderer's first-run level.
+int firstRunQualityStep(Engine& engine);
+// Puts the stored quality step on the renderer; before one is stored, the first run's.
+void applyQualitySetting(Engine& engine);
+
 }  // namespace cs

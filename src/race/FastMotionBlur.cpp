@@ -72,6 +72,7 @@ FastMotionBlur& addFastMotionBlur(GameObject& camera, float distance) {
     auto& blur = camera.AddComponent<FastMotionBlur>();
     blur.Distance = distance;
     blur.motionBlurMaterial = makeMotionBlurMaterial();
+    blur.mask = kPlayerCarMask;
     return blur;
 }
 

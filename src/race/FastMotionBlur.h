@@ -17,6 +17,9 @@ inline constexpr std::string_view kReprojectionProperty = "_CurrentToPreviousVie
 inline constexpr std::string_view kDistanceProperty = "_Distance";
 inline constexpr std::string_view kBlurTexProperty = "_BlurTex";
 inline constexpr std::string_view kMaskTexProperty = "_MaskTex";
+// The mask that is white but where the player's car (the objects tagged "Player") is drawn:
+// the blur leaves the car sharp.
+inline constexpr std::string_view kPlayerCarMask = "PlayerCarMask";
 
 // A camera effect that blurs the picture along the camera's own motion: each pixel is
 // reprojected into last frame's view, and the blur runs at 1/`FastFilter` of the screen size
@@ -49,7 +52,7 @@ class FastMotionBlur : public Behaviour<FastMotionBlur> {
 
 // The two-pass blur material the cameras share.
 std::shared_ptr<Material> makeMotionBlurMaterial();
-// Puts the blur on a camera's object.
+// Puts the blur on a camera's object, masked to leave the player's car sharp.
 FastMotionBlur& addFastMotionBlur(GameObject& camera, float distance);
 
 }  // namespace cs

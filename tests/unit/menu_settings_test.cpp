@@ -49,6 +49,26 @@ TEST_F(MenuSettingsTest, LoweringGoesTwoOneZeroAndStaysAtZero) {
     EXPECT_EQ(shownStep(), 0);
 }
 
+// Before the player has a setting the renderer's first-run level is drawn at, and nothing is
+// stored; once one is stored, it wins.
+TEST_F(MenuSettingsTest, TheFirstRunLevelHoldsUntilAStepIsStored) {
+    struct Case {
+        int firstRunLevel;
+        int step;
+    };
+    for (const Case& c : {Case{1, 0}, Case{3, 1}, Case{5, 2}, Case{4, 1}, Case{0, 0}}) {
+        engine.rendering().firstRunQualityLevel = c.firstRunLevel;
+        EXPECT_EQ(firstRunQualityStep(engine), c.step) << "level " << c.firstRunLevel;
+    }
+    engine.rendering().firstRunQualityLevel = 1;
+    applyQualitySetting(engine);
+    EXPECT_EQ(engine.rendering().qualityLevel, 1);
+    EXPECT_FALSE(Settings(engine).hasQuality());
+    Settings(engine).setQuality(2);
+    applyQualitySetting(engine);
+    EXPECT_EQ(engine.rendering().qualityLevel, 5);
+}
+
 TEST_F(MenuSettingsTest, RaisingAtTheTopStoresTwoAndChangesNothingElse) {
     Settings(engine).setQuality(2);
     engine.rendering().qualityLevel = 4;  // not one of the steps' levels

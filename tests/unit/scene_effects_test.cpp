@@ -198,6 +198,19 @@ TEST(FastMotionBlur, MasksWithItsTextureOrPlainWhite) {
     EXPECT_EQ(*masked.engine.rendering().globalTexture(kMaskTexProperty), "DashboardMask");
 }
 
+// The game's driving cameras put the blur on with the mask that keeps the player's car sharp.
+TEST(FastMotionBlur, TheGamesBlurKeepsThePlayersCarSharp) {
+    Engine engine = makeEngine();
+    openScene(engine, [](Scene& scene) {
+        GameObject& camera = scene.createObject("Camera");
+        camera.AddComponent<Camera>();
+        addFastMotionBlur(camera, 0.6f);
+    });
+    const std::string* mask = engine.rendering().globalTexture(kMaskTexProperty);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(*mask, kPlayerCarMask);
+}
+
 TEST(FastMotionBlur, WithoutAMaterialThePictureGoesThroughUntouched) {
     BlurRig rig;
     rig.blur->motionBlurMaterial = nullptr;

@@ -1,5 +1,6 @@
 #include "app/desktop/render/GlProgram.h"
 
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -55,6 +56,36 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
         glDeleteProgram(program_);
         throw std::runtime_error("shader program: " + log);
     }
+    readUniforms();
+}
+
+// An array's location is that of its first element, which OpenGL names "name[0]".
+void GlProgram::readUniforms() {
+    GLint count = 0;
+    glGetProgramiv(program_, GL_ACTIVE_UNIFORMS, &count);
+    std::array<char, 256> name{};
+    for (GLint i = 0; i < count; ++i) {
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program_, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()),
+                           &length, &size, &type, name.data());
+        std::string text(name.data(), static_cast<std::size_t>(length));
+        const GLint location = glGetUniformLocation(program_, text.c_str());
+        if (const auto bracket = text.find('['); bracket != std::string::npos) {
+            text.resize(bracket);
+        }
+        uniforms_.push_back({std::move(text), location});
+    }
+}
+
+GLint GlProgram::uniform(const char* name) const {
+    for (const NamedUniform& known : uniforms_) {
+        if (known.name == name) {
+            return known.location;
+        }
+    }
+    return -1;
 }
 
 GlProgram::~GlProgram() {

@@ -3,12 +3,14 @@
 #include <epoxy/gl.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
 namespace cs {
 
 // A linked vertex and fragment shader; a shader that does not compile throws with its log.
+// Its uniforms' locations are read once, at link: setting one by name asks OpenGL nothing.
 class GlProgram {
   public:
     GlProgram(const char* vertexSource, const char* fragmentSource);
@@ -17,7 +19,8 @@ class GlProgram {
     GlProgram& operator=(const GlProgram&) = delete;
 
     void use() const { glUseProgram(program_); }
-    GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+    // The uniform's location; -1 (which OpenGL ignores) for a name the program does not use.
+    GLint uniform(const char* name) const;
     void set(const char* name, const Mat4& m) const;
     void set(const char* name, Vec3 v) const;
     void set(const char* name, Vec4 v) const;
@@ -29,7 +32,14 @@ class GlProgram {
     void setFloatArray(const char* name, const float* values, int count) const;
 
   private:
+    void readUniforms();
+
+    struct NamedUniform {
+        std::string name;
+        GLint location;
+    };
     GLuint program_ = 0;
+    std::vector<NamedUniform> uniforms_;
 };
 
 }  // namespace cs

@@ -13,7 +13,9 @@ void main() {
 )";
 
 // Pass 0. The motion is that of a still world seen from the moving camera; it is capped so a
-// cut to another view does not smear the whole picture. Alpha says how much the pixel moved.
+// cut to another view does not smear the whole picture. Alpha says how much the pixel moved;
+// the taps are weighed by the mask, so that the car's colour does not smear over its
+// surroundings.
 const char* const kBlurFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uSource;
@@ -35,12 +37,21 @@ void main() {
     if (span > kLongest) {
         motion *= kLongest / span;
     }
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < kTaps; ++i) {
-        sum += texture(uSource, vUv - motion * (float(i) / float(kTaps - 1) - 0.5)).rgb;
-    }
+    vec4 centre = texture(uSource, vUv);
     float pixels = length(motion * uSourceSize);
-    fragColor = vec4(sum / float(kTaps), clamp((pixels - 1.0) / 3.0, 0.0, 1.0));
+    if (pixels <= 1.0) {
+        fragColor = vec4(centre.rgb, 0.0);
+        return;
+    }
+    vec3 sum = vec3(0.0);
+    float weight = 0.0;
+    for (int i = 0; i < kTaps; ++i) {
+        vec4 tap = texture(uSource, vUv - motion * (float(i) / float(kTaps - 1) - 0.5));
+        sum += tap.rgb * tap.a;
+        weight += tap.a;
+    }
+    vec3 smeared = weight > 0.0 ? sum / weight : centre.rgb;
+    fragColor = vec4(smeared, clamp((pixels - 1.0) / 3.0, 0.0, 1.0));
 }
 )";
 
@@ -52,9 +63,10 @@ uniform sampler2D uBlurTex;
 uniform int uBlurred;
 out vec4 fragColor;
 void main() {
-    vec3 sharp = texture(uSource, vUv).rgb;
+    vec4 sharp = texture(uSource, vUv);
     vec4 smeared = uBlurred != 0 ? texture(uBlurTex, vUv) : vec4(0.0);
-    fragColor = vec4(mix(sharp, smeared.rgb, smeared.a), 1.0);
+    float amount = smeared.a * sharp.a;
+    fragColor = vec4(amount > 0.0 ? mix(sharp.rgb, smeared.rgb, amount) : sharp.rgb, 1.0);
 }
 )";
 
@@ -67,7 +79,13 @@ void bindTexture(int unit, GLuint texture) {
 
 MotionBlurPass::MotionBlurPass()
     : blurProgram_(kScreenVertex, kBlurFragment),
-      compositeProgram_(kScreenVertex, kCompositeFragment) {
+      compositeProgram_(kScreenVertex, kCompositeFragment),
+      blurUniforms_{blurProgram_.uniform("uSource"), blurProgram_.uniform("uDepth"),
+                    blurProgram_.uniform("uCurrentToPrevious"), blurProgram_.uniform("uDistance"),
+                    blurProgram_.uniform("uSourceSize")},
+      compositeUniforms_{compositeProgram_.uniform("uSource"),
+                         compositeProgram_.uniform("uBlurTex"),
+                         compositeProgram_.uniform("uBlurred")} {
     glGenVertexArrays(1, &screenArray_);
 }
 
@@ -94,12 +112,13 @@ bool MotionBlurPass::blur(const SceneTarget& world, const MotionBlurSettings& se
     blurProgram_.use();
     bindTexture(0, world.colour());
     bindTexture(1, world.depth());
-    blurProgram_.set("uSource", 0);
-    blurProgram_.set("uDepth", 1);
-    blurProgram_.set("uCurrentToPrevious", settings.currentToPrevious);
-    blurProgram_.set("uDistance", settings.distance);
-    blurProgram_.set("uSourceSize",
-                     Vec2{static_cast<float>(world.width()), static_cast<float>(world.height())});
+    glUniform1i(blurUniforms_.source, 0);
+    glUniform1i(blurUniforms_.depth, 1);
+    glUniformMatrix4fv(blurUniforms_.currentToPrevious, 1, GL_FALSE,
+                       settings.currentToPrevious.m.data());
+    glUniform1f(blurUniforms_.distance, settings.distance);
+    glUniform2f(blurUniforms_.sourceSize, static_cast<float>(world.width()),
+                static_cast<float>(world.height()));
     glDrawArrays(GL_TRIANGLES, 0, 3);
     return true;
 }
@@ -110,9 +129,9 @@ void MotionBlurPass::composite(const SceneTarget& world, bool blurred, int width
     compositeProgram_.use();
     bindTexture(0, world.colour());
     bindTexture(1, blurred_.colour());
-    compositeProgram_.set("uSource", 0);
-    compositeProgram_.set("uBlurTex", 1);
-    compositeProgram_.set("uBlurred", blurred ? 1 : 0);
+    glUniform1i(compositeUniforms_.source, 0);
+    glUniform1i(compositeUniforms_.blurTex, 1);
+    glUniform1i(compositeUniforms_.blurred, blurred ? 1 : 0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 

@@ -1,12 +1,13 @@
 #include "app/desktop/render/MotionBlurSettings.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "race/FastMotionBlur.h"
 
 namespace cs {
 
-std::optional<MotionBlurSettings> motionBlurOf(const Camera& camera, int screenWidth,
-                                               int screenHeight) {
+std::optional<MotionBlurSettings> motionBlurOf(const Camera& camera, int width, int height) {
     const FastMotionBlur* blur = camera.gameObject().GetComponent<FastMotionBlur>();
     if (blur == nullptr || !blur->isActiveAndEnabled() || !blur->motionBlurMaterial) {
         return std::nullopt;
@@ -19,8 +20,28 @@ std::optional<MotionBlurSettings> motionBlurOf(const Camera& camera, int screenW
         return std::nullopt;
     }
     return MotionBlurSettings{std::get<Mat4>(*matrix), std::get<float>(*distance),
-                              FastMotionBlur::blurSide(screenWidth, blur->FastFilter),
-                              FastMotionBlur::blurSide(screenHeight, blur->FastFilter)};
+                              FastMotionBlur::blurSide(width, blur->FastFilter),
+                              FastMotionBlur::blurSide(height, blur->FastFilter)};
+}
+
+bool blursMotion(const Camera& camera) {
+    const FastMotionBlur* blur = camera.gameObject().GetComponent<FastMotionBlur>();
+    return blur != nullptr && blur->isActiveAndEnabled();
+}
+
+bool cameraMoved(const MotionBlurSettings& settings) {
+    constexpr float kStill = 1e-5f;
+    const Mat4& m = settings.currentToPrevious;
+    if (m.at(3, 3) == 0.0f && m.at(3, 2) == 0.0f) {
+        return false;
+    }
+    const Mat4 identity = Mat4::identity();
+    for (std::size_t i = 0; i < m.m.size(); ++i) {
+        if (std::abs(m.m[i] - identity.m[i]) > kStill) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace cs

@@ -16,9 +16,15 @@ struct MotionBlurSettings {
     int height = 1;
 };
 
-// The settings of the camera's enabled blur; nothing when it has none, or before its first
-// rendered frame has set them.
-std::optional<MotionBlurSettings> motionBlurOf(const Camera& camera, int screenWidth,
-                                               int screenHeight);
+// The settings of the camera's enabled blur, for a picture of width × height; nothing when it
+// has none, or before its first rendered frame has set them.
+std::optional<MotionBlurSettings> motionBlurOf(const Camera& camera, int width, int height);
+
+// Whether the camera carries an enabled motion blur: it is a driving camera.
+bool blursMotion(const Camera& camera);
+
+// Whether the camera moved since the frame before: its reprojection is not the identity. The
+// first frame, with no frame before (a reprojection of zeros), did not.
+bool cameraMoved(const MotionBlurSettings& settings);
 
 }  // namespace cs

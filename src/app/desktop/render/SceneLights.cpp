@@ -22,14 +22,13 @@ Vec3 lightColour(const Light& light) {
     return rgb(light.color) * light.intensity;
 }
 
-std::vector<Light*> enabledLights(Engine& engine) {
-    std::vector<Light*> lights;
+void findEnabledLights(Engine& engine, std::vector<Light*>& lights) {
+    lights.clear();
     engine.scenes().forEachRoot(
         [&](GameObject& root) { root.GetComponentsInChildren(lights, false); });
     std::erase_if(lights, [](const Light* light) {
         return !light->isActiveAndEnabled() || light->intensity <= 0.0f;
     });
-    return lights;
 }
 
 void placeSun(LightRig& rig, const std::vector<Light*>& lights, const SkyColours& sky) {
@@ -56,7 +55,8 @@ float reachFrom(const Light& light, Vec3 eye) {
     return (light.transform().position() - eye).length() - light.range;
 }
 
-void placeLamps(LightRig& rig, std::vector<Light*> lights, Vec3 eye) {
+// Leaves only the lamps in `lights`.
+void placeLamps(LightRig& rig, std::vector<Light*>& lights, Vec3 eye) {
     std::erase_if(lights, [](const Light* light) {
         return light->type != LightType::Point || light->range <= 0.0f;
     });
@@ -74,12 +74,26 @@ void placeLamps(LightRig& rig, std::vector<Light*> lights, Vec3 eye) {
 
 }  // namespace
 
-LightRig lightRigOf(Engine& engine, Vec3 eye, const SkyColours& sky) {
-    const std::vector<Light*> lights = enabledLights(engine);
+LightRig lightRigOf(Engine& engine, Vec3 eye, const SkyColours& sky, std::vector<Light*>& scratch) {
+    findEnabledLights(engine, scratch);
     LightRig rig;
-    placeSun(rig, lights, sky);
-    placeLamps(rig, lights, eye);
+    placeSun(rig, scratch, sky);
+    placeLamps(rig, scratch, eye);
     return rig;
+}
+
+bool lampsReach(const LightRig& rig, Vec3 centre, float radius) {
+    for (int i = 0; i < rig.pointCount; ++i) {
+        const auto at = static_cast<std::size_t>(3 * i);
+        const Vec3 lamp{rig.pointPositions[at], rig.pointPositions[at + 1],
+                        rig.pointPositions[at + 2]};
+        const float reach = rig.pointRanges[static_cast<std::size_t>(i)] + radius;
+        const Vec3 apart = lamp - centre;
+        if (dot(apart, apart) < reach * reach) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace cs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "app/desktop/render/SkyColours.h"
 #include "engine/Math.h"
@@ -21,8 +22,14 @@ struct LightRig {
     std::array<float, kMaxPointLights> pointRanges{};
 };
 
+class Light;
+
 // The scene's first enabled directional light as the sun (without one, a sun as bright as the
-// sky) and the enabled point lights that reach nearest to `eye`.
-LightRig lightRigOf(Engine& engine, Vec3 eye, const SkyColours& sky);
+// sky) and the enabled point lights that reach nearest to `eye`. `scratch` holds the lights
+// found, kept from frame to frame so that the search allocates nothing.
+LightRig lightRigOf(Engine& engine, Vec3 eye, const SkyColours& sky, std::vector<Light*>& scratch);
+
+// Whether a lamp of the rig reaches into the sphere.
+bool lampsReach(const LightRig& rig, Vec3 centre, float radius);
 
 }  // namespace cs

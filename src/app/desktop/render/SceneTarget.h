@@ -18,6 +18,7 @@ class SceneTarget {
     // false, drawing into the window instead, when the driver cannot draw into such textures.
     bool bind(int width, int height);
 
+    GLuint framebuffer() const { return framebuffer_; }
     GLuint colour() const { return colour_; }
     GLuint depth() const { return depth_; }
     int width() const { return width_; }

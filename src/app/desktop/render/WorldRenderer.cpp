@@ -1,148 +1,39 @@
 #include "app/desktop/render/WorldRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "app/desktop/render/MotionBlurSettings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/TriangleMesh.h"
+#include "race/FastMotionBlur.h"
 
 namespace cs {
 
 namespace {
 
-const char* const kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColour;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vColour;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vColour = aColour;
-    vNormal = transpose(inverse(mat3(uModel))) * aNormal;
-    gl_Position = uViewProjection * world;
+constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
+
+int scaledSide(int side, float scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
 }
-)";
 
-// The sky's ambient, graded from the ground's below to the sky's above; the sun with a softer
-// fill from the other side; lamps that fade out smoothly at their range. A triangle mesh is
-// painted in its vertices' colours, and one seen from both sides is lit on the side in view.
-const char* const kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColour;
-uniform vec4 uColor;
-uniform int uVertexColours;
-uniform int uTwoSided;
-uniform vec3 uEye;
-uniform vec3 uHaze;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uTowardSun;
-uniform vec3 uSunColour;
-uniform int uPointCount;
-uniform vec3 uPointPosition[4];
-uniform vec3 uPointColour[4];
-uniform float uPointRange[4];
-out vec4 fragColor;
-const vec3 kTowardFill = normalize(vec3(-0.5, 0.3, 0.6));
-void main() {
-    vec3 n = normalize(vNormal);
-    if (uTwoSided != 0 && dot(n, uEye - vWorld) < 0.0) {
-        n = -n;
-    }
-    vec4 base = uVertexColours != 0 ? vColour : uColor;
-    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    light += uSunColour * max(dot(n, uTowardSun), 0.0);
-    light += uSunColour * (0.25 * max(dot(n, kTowardFill), 0.0));
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 toLamp = uPointPosition[i] - vWorld;
-        float near = 1.0 - dot(toLamp, toLamp) / (uPointRange[i] * uPointRange[i]);
-        float reach = clamp(near, 0.0, 1.0);
-        float facing = 0.2 + 0.8 * max(dot(n, normalize(toLamp)), 0.0);
-        light += uPointColour[i] * (reach * reach * facing);
-    }
-    vec3 lit = base.rgb * light;
-    float haze = clamp((distance(vWorld, uEye) - 60.0) / 500.0, 0.0, 0.85);
-    fragColor = vec4(mix(lit, uHaze, haze), base.a);
+bool maskKeepsPlayerSharp(Engine& engine) {
+    const std::string* mask = engine.rendering().globalTexture(kMaskTexProperty);
+    return mask != nullptr && *mask == kPlayerCarMask;
 }
-)";
 
-const char* const kSkyVertex = R"(#version 330 core
-out vec2 vScreen;
-void main() {
-    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    vScreen = corner * 2.0 - 1.0;
-    gl_Position = vec4(vScreen, 1.0, 1.0);
+Vec3 column(const Mat4& m, int c) {
+    return {m.at(0, c), m.at(1, c), m.at(2, c)};
 }
-)";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec2 vScreen;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-out vec4 fragColor;
-void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
-    vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float up = ray.y;
-    vec3 sky = mix(uHorizon, uZenith, smoothstep(0.0, 0.55, up));
-    vec3 below = mix(uHorizon, uHorizon * 0.55, smoothstep(0.0, 0.3, -up));
-    fragColor = vec4(up >= 0.0 ? sky : below, 1.0);
-}
-)";
-
-constexpr Color kGlass{0.12f, 0.16f, 0.22f, 1};
-constexpr Color kTyre{0.08f, 0.08f, 0.09f, 1};
-constexpr Color kHeadlight{1.0f, 0.95f, 0.75f, 1};
-
-Color paintOf(PartPaint paint, const Material& material) {
-    switch (paint) {
-        case PartPaint::Glass:
-            return kGlass;
-        case PartPaint::Tyre:
-            return kTyre;
-        case PartPaint::Light:
-            return kHeadlight;
-        case PartPaint::Material:
-            break;
-    }
-    return material.color;
+bool turnsOver(const Mat4& m) {
+    return dot(column(m, 0), cross(column(m, 1), column(m, 2))) < 0.0f;
 }
 
 }  // namespace
-
-WorldRenderer::WorldRenderer()
-    : meshProgram_(kMeshVertex, kMeshFragment), skyProgram_(kSkyVertex, kSkyFragment) {
-    const std::vector<float> cube = unitCubeVertices();
-    glGenVertexArrays(1, &cubeArray_);
-    glGenBuffers(1, &cubeBuffer_);
-    glBindVertexArray(cubeArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, cubeBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cube.size() * sizeof(float)), cube.data(),
-                 GL_STATIC_DRAW);
-    constexpr GLsizei stride = 6 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
-    glGenVertexArrays(1, &skyArray_);
-    glBindVertexArray(0);
-}
-
-WorldRenderer::~WorldRenderer() {
-    glDeleteBuffers(1, &cubeBuffer_);
-    glDeleteVertexArrays(1, &cubeArray_);
-    glDeleteVertexArrays(1, &skyArray_);
-}
 
 const Camera* WorldRenderer::activeCamera(Engine& engine) {
     const auto& cameras = engine.rendering().cameras();
@@ -160,111 +51,213 @@ bool WorldRenderer::draw(Engine& engine, int width, int height) {
     // The camera effects size their images and aspect from the screen: this window.
     engine.rendering().screenWidth = width;
     engine.rendering().screenHeight = height;
-    const Camera* camera = activeCamera(engine);
-    const std::optional<MotionBlurSettings> blur =
-        camera != nullptr ? motionBlurOf(*camera, width, height) : std::nullopt;
-    if (blur && !offScreen_) {
-        offScreen_ = std::make_unique<OffScreen>();
+    const Frame frame = planFrame(engine, width, height);
+    const View view = viewOf(engine, frame.camera,
+                             static_cast<float>(width) / static_cast<float>(height), frame.height);
+    const bool mapped = frame.camera != nullptr && frame.quality->shadows == ShadowKind::Mapped;
+    if (frame.camera != nullptr) {
+        collect(engine, view, *frame.quality,
+                frame.offScreen && frame.smeared && maskKeepsPlayerSharp(engine));
     }
-    const bool offScreen = blur && offScreen_->world.bind(width, height);
-    if (!offScreen) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
+    if (mapped) {
+        renderShadowMap(view);
     }
-    drawWorld(engine, camera, width, height);
-    if (offScreen) {
-        offScreen_->blur.apply(offScreen_->world, *blur, width, height);
+    bindScene(frame);
+    drawWorld(view, mapped);
+    if (frame.offScreen && frame.smeared) {
+        blurPass().apply(*offScreen_, *frame.blur, width, height);
+    } else if (frame.offScreen) {
+        scaleUp(width, height);
     }
-    return camera != nullptr;
+    return frame.camera != nullptr;
 }
 
-void WorldRenderer::drawWorld(Engine& engine, const Camera* camera, int width, int height) {
+WorldRenderer::Frame WorldRenderer::planFrame(Engine& engine, int width, int height) {
+    Frame frame;
+    frame.camera = activeCamera(engine);
+    frame.quality = &renderQualityOf(engine.rendering().qualityLevel);
+    // Only a driving camera's world is drawn smaller: the menus' scenes are light, and scaling
+    // would cost their first picture the scaler's start.
+    const float scale =
+        frame.camera != nullptr && blursMotion(*frame.camera) ? frame.quality->renderScale : 1.0f;
+    frame.width = scaledSide(width, scale);
+    frame.height = scaledSide(height, scale);
+    if (frame.camera != nullptr && frame.quality->motionBlur) {
+        frame.blur = motionBlurOf(*frame.camera, frame.width, frame.height);
+    }
+    frame.smeared = frame.blur && cameraMoved(*frame.blur);
+    const bool scaled = frame.width != width || frame.height != height;
+    frame.offScreen = (frame.smeared || scaled) && offScreenWorld().bind(frame.width, frame.height);
+    if (!frame.offScreen) {
+        frame.width = width;
+        frame.height = height;
+    }
+    return frame;
+}
+
+void WorldRenderer::bindScene(const Frame& frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.offScreen ? offScreen_->framebuffer() : 0);
+    glViewport(0, 0, frame.width, frame.height);
+}
+
+SceneTarget& WorldRenderer::offScreenWorld() {
+    if (!offScreen_) {
+        offScreen_ = std::make_unique<SceneTarget>(true);
+    }
+    return *offScreen_;
+}
+
+MotionBlurPass& WorldRenderer::blurPass() {
+    if (!blur_) {
+        blur_ = std::make_unique<MotionBlurPass>();
+    }
+    return *blur_;
+}
+
+void WorldRenderer::scaleUp(int width, int height) {
+    const SceneTarget& world = *offScreen_;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, world.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, world.width(), world.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
+WorldRenderer::View WorldRenderer::viewOf(Engine& engine, const Camera* camera, float aspect,
+                                          int sceneHeight) {
+    View view;
+    view.camera = camera;
+    view.sky = skyColoursOf(engine.rendering().skybox.get());
+    if (camera == nullptr) {
+        view.viewProjection = Mat4::perspective(60, aspect, 0.3f, 1000);
+        return view;
+    }
+    const Mat4 worldToCamera = camera->worldToCameraMatrix();
+    view.viewProjection = camera->projectionMatrix(aspect) * worldToCamera;
+    view.eye = camera->transform().position();
+    view.forward = camera->transform().forward();
+    view.mirrors = turnsOver(worldToCamera);
+    view.radiansPerPixel = 2.0f * std::tan(camera->fieldOfView * 0.5f * kDegreesToRadians) /
+                           static_cast<float>(sceneHeight);
+    view.lights = lightRigOf(engine, view.eye, view.sky, lights_);
+    return view;
+}
+
+// The solid world first, nearest first, so that the pixels behind what is drawn are not shaded;
+// the sky where nothing covers it; the see-through cubes over both.
+void WorldRenderer::drawWorld(const View& view, bool mapped) {
     glClearColor(0.1f, 0.12f, 0.18f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const auto& skybox = engine.rendering().skybox;
-    const SkyColours sky = skyColoursOf(skybox.get());
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const Mat4 viewProjection =
-        camera != nullptr ? camera->projectionMatrix(aspect) * camera->worldToCameraMatrix()
-                          : Mat4::perspective(60, aspect, 0.3f, 1000);
-    drawSky(sky, viewProjection.inverse());
-    if (camera != nullptr) {
-        drawMeshes(engine, viewProjection, camera->transform().position(), sky);
+    if (view.camera != nullptr) {
+        drawSolid(view, mapped);
+        if (!mapped) {
+            blobs_.draw(list_, view.viewProjection);
+        }
+    }
+    sky_.draw(view.sky, view.viewProjection.inverse());
+    if (view.camera != nullptr) {
+        drawSeeThrough(view);
     }
 }
 
-void WorldRenderer::drawSky(const SkyColours& sky, const Mat4& inverseViewProjection) {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    skyProgram_.use();
-    skyProgram_.set("uInverseViewProjection", inverseViewProjection);
-    skyProgram_.set("uZenith", rgb(sky.zenith));
-    skyProgram_.set("uHorizon", rgb(sky.horizon));
-    glBindVertexArray(skyArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-}
-
-void WorldRenderer::setLights(const SkyColours& sky, const LightRig& rig) {
-    meshProgram_.set("uHaze", rgb(sky.horizon));
-    meshProgram_.set("uSkyAmbient", sky.skyAmbient);
-    meshProgram_.set("uGroundAmbient", sky.groundAmbient);
-    meshProgram_.set("uTowardSun", rig.towardSun);
-    meshProgram_.set("uSunColour", rig.sunColour);
-    meshProgram_.set("uPointCount", rig.pointCount);
-    if (rig.pointCount > 0) {
-        meshProgram_.setVec3Array("uPointPosition", rig.pointPositions.data(), rig.pointCount);
-        meshProgram_.setVec3Array("uPointColour", rig.pointColours.data(), rig.pointCount);
-        meshProgram_.setFloatArray("uPointRange", rig.pointRanges.data(), rig.pointCount);
-    }
-}
-
-void WorldRenderer::drawMeshes(Engine& engine, const Mat4& viewProjection, Vec3 eye,
-                               const SkyColours& sky) {
+void WorldRenderer::collect(Engine& engine, const View& view, const RenderQuality& quality,
+                            bool masked) {
     renderers_.clear();
     engine.scenes().forEachRoot(
         [&](GameObject& root) { root.GetComponentsInChildren(renderers_, false); });
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    meshProgram_.use();
-    meshProgram_.set("uViewProjection", viewProjection);
-    meshProgram_.set("uEye", eye);
-    setLights(sky, lightRigOf(engine, eye, sky));
-    glBindVertexArray(cubeArray_);
-    seeThrough_.clear();
+    const DrawView seen{
+        view.eye, view.forward,          &view.lights,
+        masked,   quality.particleShare, 0.5f * quality.smallestPixels * view.radiansPerPixel};
+    list_.clear();
+    triangles_.clear();
     for (const MeshRenderer* renderer : renderers_) {
         if (!renderer->enabled() || renderer->material == nullptr ||
             renderer->material->color.a <= 0.0f) {
             continue;
         }
         if (renderer->triangles) {
-            triangleMeshes_.draw(meshProgram_, *renderer);
-            glBindVertexArray(cubeArray_);
-            continue;
+            triangles_.push_back(renderer);
+        } else {
+            list_.add(*renderer, seen);
         }
-        if (renderer->material->color.a < 1.0f) {
-            seeThrough_.push_back(renderer);
-            continue;
-        }
-        drawRenderer(*renderer);
     }
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const MeshRenderer* renderer : seeThrough_) {
-        drawRenderer(*renderer);
-    }
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+    list_.sort();
+    cubes_.upload(list_);
 }
 
-void WorldRenderer::drawRenderer(const MeshRenderer& renderer) {
-    const Mat4 model = renderer.transform().localToWorld();
-    for (const ShapePart& shape : shapeOf(renderer.mesh)) {
-        const Color colour = paintOf(shape.paint, *renderer.material);
-        meshProgram_.set("uModel", model * shape.placement);
-        meshProgram_.set("uColor", Vec4{colour.r, colour.g, colour.b, colour.a});
-        glDrawArrays(GL_TRIANGLES, 0, 36);
+// Around the point the camera looks at, some way ahead of it.
+void WorldRenderer::renderShadowMap(const View& view) {
+    if (!shadows_) {
+        shadows_ = std::make_unique<Shadows>();
     }
+    const Vec3 centre = view.eye + view.forward * (0.5f * kShadowRadius);
+    shadows_->matrix =
+        sunShadowMatrix(view.lights.towardSun, centre, kShadowRadius, kShadowMapSide);
+    shadows_->map.render(cubes_, shadows_->matrix);
+    const GlProgram& triangles = shadows_->map.useForTriangles(shadows_->matrix);
+    for (const MeshRenderer* renderer : triangles_) {
+        triangleMeshes_.draw(triangles, *renderer);
+    }
+    shadows_->map.finish();
+}
+
+void WorldRenderer::drawSolid(const View& view, bool mapped) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    const SurfaceShading& shading = mapped ? shadows_->shading : shading_;
+    shading.use(view.viewProjection, view.eye, view.sky, view.lights);
+    if (mapped) {
+        shading.useShadows(shadows_->map.texture(), shadows_->matrix);
+    }
+    const GLenum outside = view.mirrors ? GL_CW : GL_CCW;
+    glFrontFace(outside);
+    cubes_.draw(CubeBatch::Group::Solid);
+    glFrontFace(outside == GL_CW ? GL_CCW : GL_CW);
+    cubes_.draw(CubeBatch::Group::Mirrored);
+    glFrontFace(GL_CCW);
+    if (!triangles_.empty()) {
+        drawTriangleMeshes(view, mapped);
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+// A mesh drawn from both sides is not culled; the others are wound counter-clockwise from their
+// fronts, as the cubes are from outside.
+void WorldRenderer::drawTriangleMeshes(const View& view, bool mapped) {
+    const SurfaceShading& shading = mapped ? shadows_->triangleShading : triangleShading_;
+    shading.use(view.viewProjection, view.eye, view.sky, view.lights);
+    if (mapped) {
+        shading.useShadows(shadows_->map.texture(), shadows_->matrix);
+    }
+    for (const MeshRenderer* renderer : triangles_) {
+        const bool front = view.mirrors != turnsOver(renderer->transform().localToWorld());
+        glFrontFace(front ? GL_CW : GL_CCW);
+        if (renderer->triangles->doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+        }
+        triangleMeshes_.draw(shading.program(), *renderer);
+    }
+    glFrontFace(GL_CCW);
+}
+
+// Both faces of a see-through cube show; they blend over the picture and leave its alpha (the
+// blur's mask) as it is.
+void WorldRenderer::drawSeeThrough(const View& view) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    shading_.use(view.viewProjection, view.eye, view.sky, view.lights);
+    cubes_.draw(CubeBatch::Group::SeeThrough);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace cs

@@ -2,9 +2,13 @@
 
 #include "app/desktop/input/KeyNames.h"
 #include "app/desktop/input/TouchControls.h"
+#include "app/desktop/render/GlRendererName.h"
+#include "app/desktop/render/RenderQuality.h"
 #include "app/desktop/render/Screenshot.h"
+#include "app/desktop/window/RaceFrames.h"
 #include "app/host/GameSession.h"
 #include "engine/MenuFocus.h"
+#include "menus/MenuSettings.h"
 #include "model/DesktopSettings.h"
 
 namespace cs {
@@ -16,6 +20,9 @@ DesktopGame::DesktopGame(Window& window, GameSession& session, FontAtlas* font)
       clock_(session.engine().time().frameStep()),
       audio_(session.engine()) {
     keys_.watch(widgets_);
+    Engine& engine = session.engine();
+    engine.rendering().firstRunQualityLevel = firstRunQualityLevel(glRendererName());
+    applyQualitySetting(engine);
 }
 
 bool DesktopGame::run(const Limits& limits) {
@@ -41,7 +48,7 @@ bool DesktopGame::run(const Limits& limits) {
                 return false;
             }
         }
-        window_.present();
+        present();
         // After the first picture, so that it does not wait on SDL's search, and once the
         // sound card's opening is over: SDL's start of either changes tables the other reads.
         if (audio_.settled()) {
@@ -236,7 +243,7 @@ void DesktopGame::stepEngine() {
 
 void DesktopGame::draw() {
     const SDL_Point size = window_.drawableSize();
-    drawTimer_.begin();
+    drawTimer_.begin(drawTimer_.on() && raceUnderWay(session_.engine()));
     const bool overWorld = world_.draw(session_.engine(), size.x, size.y);
     widgets_ = visibleWidgets();
     strip_ = stripIn(widgets_);
@@ -251,7 +258,16 @@ void DesktopGame::draw() {
         }
     }
     batch_.end();
+}
+
+void DesktopGame::present() {
+    window_.present();
+    const SDL_Point size = window_.drawableSize();
     drawTimer_.end(size.x, size.y);
+}
+
+std::string_view DesktopGame::qualityName() const {
+    return renderQualityOf(session_.engine().rendering().qualityLevel).name;
 }
 
 Vec2 DesktopGame::canvasPoint(int x, int y) const {

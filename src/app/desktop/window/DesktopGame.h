@@ -53,6 +53,8 @@ class DesktopGame {
     const TextEntry& textEntry() const { return entry_; }
     // Every frame's drawing time, once switched on.
     DrawTimer& drawTimer() { return drawTimer_; }
+    // The name of the quality the world is drawn at now.
+    std::string_view qualityName() const;
 
   private:
     void handleEvents();
@@ -71,6 +73,8 @@ class DesktopGame {
     void wheel(const SDL_MouseWheelEvent& event);
     void stepEngine();
     void draw();
+    // Shows the drawn picture; a timed frame ends here.
+    void present();
     Vec2 canvasPoint(int x, int y) const;
 
     Window& window_;

@@ -57,7 +57,7 @@ void DesktopGame::feedScriptHands() {
 
 const std::vector<PlacedWidget>& DesktopGame::drawForScript() {
     draw();
-    window_.present();
+    present();
     lastDrawn_ = SDL_GetPerformanceCounter();
     latestShown_ = true;
     return widgets_;
@@ -73,7 +73,7 @@ void DesktopGame::showLatestFrame() {
     }
     lastDrawn_ = SDL_GetPerformanceCounter();
     draw();
-    window_.present();
+    present();
     latestShown_ = true;
 }
 
@@ -81,7 +81,7 @@ bool DesktopGame::saveFrame(const std::string& path) {
     draw();
     const SDL_Point size = window_.drawableSize();
     const bool saved = saveScreenshot(path, size.x, size.y);
-    window_.present();
+    present();
     lastDrawn_ = SDL_GetPerformanceCounter();
     latestShown_ = true;
     return saved;

@@ -63,7 +63,7 @@ int play(Window& window, const CommandLine& line, const ScriptedRun& run, Prepar
                                            : playFrames(game, line, out, err),
                                err);
     if (line.benchFrames) {
-        out << game.drawTimer().report() << std::endl;
+        out << game.drawTimer().report(game.qualityName()) << std::endl;
     }
     return code;
 }
