@@ -33,8 +33,30 @@ constexpr float kBoostSeconds = 2.0f;
 constexpr float kBoostMinAhead = 40.0f;
 constexpr float kBoostMargin = 10.0f;  // km/h
 
+constexpr float kTippedUp = 0.5f;  // the car's up below this from the sky: on a wall or a loop
+
 Vec3 flat(Vec3 v) {
     return {v.x, 0.0f, v.z};
+}
+
+// How far `v` reaches along a segment of the line: seen from above, unless the segment climbs
+// more than it runs (up a loop), where above says nothing.
+float reachAlong(Vec3 segment, Vec3 v) {
+    if (std::abs(segment.y) > std::hypot(segment.x, segment.z)) {
+        return dot(segment, v);
+    }
+    return dot(flat(segment), flat(v));
+}
+
+// The sine of the angle from the car's heading to the aim, positive to its left: seen from
+// above while the car is upright, else in the car's own frame.
+float aimSine(const Transform& car, Vec3 toAim) {
+    if (car.rotation().rotate({0, 1, 0}).y < kTippedUp) {
+        return -dot(toAim, car.rotation().rotate({1, 0, 0})) / std::max(toAim.length(), 1.0f);
+    }
+    const Vec3 forward = flat(car.forward());
+    const Vec3 level = flat(toAim);
+    return (forward.x * level.z - forward.z * level.x) / std::max(level.length(), 1.0f);
 }
 
 }  // namespace
@@ -88,7 +110,7 @@ void Autopilot::plan(const RaycastCar& car, TrackWaypoints& line) {
     }
     const DrivingLimits limits{car.corneringLimit() * kGripShare,
                                car.brakeDeceleration * kBrakeShare};
-    plan_ = SpeedPlan(std::move(points), line.caps, limits, kFreeSpeed);
+    plan_ = SpeedPlan(std::move(points), line.caps, limits, kFreeSpeed, line.held);
     planned_ = &line;
     plannedSteer_ = car.maxSteerAngle;
     next_ = 1;
@@ -100,7 +122,7 @@ void Autopilot::advance() {
     const Vec3 position = transform().position();
     while (next_ > 1) {
         const Vec3 start = plan_.points[next_ - 1];
-        if (dot(flat(plan_.points[next_] - start), flat(position - start)) >= 0.0f) {
+        if (reachAlong(plan_.points[next_] - start, position - start) >= 0.0f) {
             break;
         }
         --next_;
@@ -108,7 +130,7 @@ void Autopilot::advance() {
     while (next_ + 1 < plan_.points.size()) {
         const Vec3 end = plan_.points[next_];
         const Vec3 following = plan_.points[next_ + 1];
-        if (dot(flat(following - end), flat(position - end)) <= 0.0f) {
+        if (reachAlong(following - end, position - end) <= 0.0f) {
             return;
         }
         ++next_;
@@ -126,9 +148,10 @@ void Autopilot::steer(RaycastCar& car, float along) {
     }
     const float speed = std::max(car.speedKmh(), 0.0f) / kKmhPerMs;
     const float reach = std::clamp(speed * kAimSeconds, kAimMin, kAimMax);
-    const Vec3 toAim = flat(plan_.pointAt(along + reach) - position);
-    const float distance = std::max(toAim.length(), 1.0f);
-    const float sine = (forward.x * toAim.z - forward.z * toAim.x) / distance;
+    const Vec3 toAim = plan_.pointAt(along + reach) - position;
+    const bool upright = transform().rotation().rotate({0, 1, 0}).y >= kTippedUp;
+    const float distance = std::max((upright ? flat(toAim) : toAim).length(), 1.0f);
+    const float sine = aimSine(transform(), toAim);
     const float wheel = std::atan(2.0f * car.wheelbase() * sine / distance) * kRadToDeg;
     // A positive steer turns right (clockwise seen from above), which is a negative angle here.
     const float limit = std::max(car.steerLimit(speed), 0.1f);
