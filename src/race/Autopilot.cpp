@@ -33,7 +33,9 @@ constexpr float kBoostSeconds = 2.0f;
 constexpr float kBoostMinAhead = 40.0f;
 constexpr float kBoostMargin = 10.0f;  // km/h
 
-constexpr float kTippedUp = 0.5f;  // the car's up below this from the sky: on a wall or a loop
+// The car's up below this from the sky (tilted more than 30 degrees): into a loop or up a wall,
+// where the line seen from above no longer says where it goes.
+constexpr float kTippedUp = 0.866f;
 
 Vec3 flat(Vec3 v) {
     return {v.x, 0.0f, v.z};
@@ -120,6 +122,10 @@ void Autopilot::plan(const RaycastCar& car, TrackWaypoints& line) {
 // the car is put back behind it (a revive at a checkpoint).
 void Autopilot::advance() {
     const Vec3 position = transform().position();
+    if (transform().rotation().rotate({0, 1, 0}).y < kTippedUp) {
+        followNearest(position);
+        return;
+    }
     while (next_ > 1) {
         const Vec3 start = plan_.points[next_ - 1];
         if (reachAlong(plan_.points[next_] - start, position - start) >= 0.0f) {
@@ -135,6 +141,29 @@ void Autopilot::advance() {
         }
         ++next_;
     }
+}
+
+// Round a loop or up a wall the line doubles back over itself seen from above: the segment
+// nearest the car, a few either side of the one it was on, is the one it is on.
+void Autopilot::followNearest(Vec3 position) {
+    constexpr std::size_t kBehind = 2;
+    constexpr std::size_t kAhead = 6;
+    const std::size_t first = next_ > kBehind + 1 ? next_ - kBehind : 1;
+    const std::size_t last = std::min(plan_.points.size(), next_ + kAhead);
+    float nearest = -1.0f;
+    std::size_t best = next_;
+    for (std::size_t i = first; i < last; ++i) {
+        const Vec3 a = plan_.points[i - 1];
+        const Vec3 span = plan_.points[i] - a;
+        const float t =
+            std::clamp(dot(position - a, span) / std::max(dot(span, span), 1e-6f), 0.0f, 1.0f);
+        const Vec3 off = position - (a + span * t);
+        if (nearest < 0.0f || dot(off, off) < nearest) {
+            nearest = dot(off, off);
+            best = i;
+        }
+    }
+    next_ = best;
 }
 
 // Pure pursuit: the wheel angle that carries the car on an arc through a point further along

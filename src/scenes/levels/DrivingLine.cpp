@@ -18,7 +18,7 @@ constexpr float kBraking = 5.0f;     // m/s² when slowing for what comes next
 constexpr float kKmhPerMs = 3.6f;
 constexpr float kGravity = 9.81f;
 constexpr float kDegToRad = 0.017453293f;
-constexpr float kStuntSpeed = 80.0f;  // round a loop, up a wall, through a pipe
+constexpr float kStuntSpeed = 110.0f;  // round a loop, up a wall, through a pipe
 
 float shapeSpeed(const Piece& piece) {
     switch (piece.shape) {

@@ -179,6 +179,8 @@ void TrackPath::sweptNodes(const std::vector<RoadSample>& samples,
         nodes_.back().gap = sample.gapBefore;
         nodes_.back().up = sample.up;
         nodes_.back().held = sample.hold > 0;
+        // Faster, and the car round a loop or up a wall is thrown off its line.
+        nodes_.back().cap = sample.hold > 0 ? speed : 0.0f;
     }
     heading_ = headingOf(samples.back().forward);
 }
