@@ -33,8 +33,32 @@ constexpr float kBoostSeconds = 2.0f;
 constexpr float kBoostMinAhead = 40.0f;
 constexpr float kBoostMargin = 10.0f;  // km/h
 
+// The car's up below this from the sky (tilted more than 30 degrees): into a loop or up a wall,
+// where the line seen from above no longer says where it goes.
+constexpr float kTippedUp = 0.866f;
+
 Vec3 flat(Vec3 v) {
     return {v.x, 0.0f, v.z};
+}
+
+// How far `v` reaches along a segment of the line: seen from above, unless the segment climbs
+// more than it runs (up a loop), where above says nothing.
+float reachAlong(Vec3 segment, Vec3 v) {
+    if (std::abs(segment.y) > std::hypot(segment.x, segment.z)) {
+        return dot(segment, v);
+    }
+    return dot(flat(segment), flat(v));
+}
+
+// The sine of the angle from the car's heading to the aim, positive to its left: seen from
+// above while the car is upright, else in the car's own frame.
+float aimSine(const Transform& car, Vec3 toAim) {
+    if (car.rotation().rotate({0, 1, 0}).y < kTippedUp) {
+        return -dot(toAim, car.rotation().rotate({1, 0, 0})) / std::max(toAim.length(), 1.0f);
+    }
+    const Vec3 forward = flat(car.forward());
+    const Vec3 level = flat(toAim);
+    return (forward.x * level.z - forward.z * level.x) / std::max(level.length(), 1.0f);
 }
 
 }  // namespace
@@ -88,7 +112,7 @@ void Autopilot::plan(const RaycastCar& car, TrackWaypoints& line) {
     }
     const DrivingLimits limits{car.corneringLimit() * kGripShare,
                                car.brakeDeceleration * kBrakeShare};
-    plan_ = SpeedPlan(std::move(points), line.caps, limits, kFreeSpeed);
+    plan_ = SpeedPlan(std::move(points), line.caps, limits, kFreeSpeed, line.held);
     planned_ = &line;
     plannedSteer_ = car.maxSteerAngle;
     next_ = 1;
@@ -98,9 +122,13 @@ void Autopilot::plan(const RaycastCar& car, TrackWaypoints& line) {
 // the car is put back behind it (a revive at a checkpoint).
 void Autopilot::advance() {
     const Vec3 position = transform().position();
+    if (transform().rotation().rotate({0, 1, 0}).y < kTippedUp) {
+        followNearest(position);
+        return;
+    }
     while (next_ > 1) {
         const Vec3 start = plan_.points[next_ - 1];
-        if (dot(flat(plan_.points[next_] - start), flat(position - start)) >= 0.0f) {
+        if (reachAlong(plan_.points[next_] - start, position - start) >= 0.0f) {
             break;
         }
         --next_;
@@ -108,11 +136,34 @@ void Autopilot::advance() {
     while (next_ + 1 < plan_.points.size()) {
         const Vec3 end = plan_.points[next_];
         const Vec3 following = plan_.points[next_ + 1];
-        if (dot(flat(following - end), flat(position - end)) <= 0.0f) {
+        if (reachAlong(following - end, position - end) <= 0.0f) {
             return;
         }
         ++next_;
     }
+}
+
+// Round a loop or up a wall the line doubles back over itself seen from above: the segment
+// nearest the car, a few either side of the one it was on, is the one it is on.
+void Autopilot::followNearest(Vec3 position) {
+    constexpr std::size_t kBehind = 2;
+    constexpr std::size_t kAhead = 6;
+    const std::size_t first = next_ > kBehind + 1 ? next_ - kBehind : 1;
+    const std::size_t last = std::min(plan_.points.size(), next_ + kAhead);
+    float nearest = -1.0f;
+    std::size_t best = next_;
+    for (std::size_t i = first; i < last; ++i) {
+        const Vec3 a = plan_.points[i - 1];
+        const Vec3 span = plan_.points[i] - a;
+        const float t =
+            std::clamp(dot(position - a, span) / std::max(dot(span, span), 1e-6f), 0.0f, 1.0f);
+        const Vec3 off = position - (a + span * t);
+        if (nearest < 0.0f || dot(off, off) < nearest) {
+            nearest = dot(off, off);
+            best = i;
+        }
+    }
+    next_ = best;
 }
 
 // Pure pursuit: the wheel angle that carries the car on an arc through a point further along
@@ -126,9 +177,10 @@ void Autopilot::steer(RaycastCar& car, float along) {
     }
     const float speed = std::max(car.speedKmh(), 0.0f) / kKmhPerMs;
     const float reach = std::clamp(speed * kAimSeconds, kAimMin, kAimMax);
-    const Vec3 toAim = flat(plan_.pointAt(along + reach) - position);
-    const float distance = std::max(toAim.length(), 1.0f);
-    const float sine = (forward.x * toAim.z - forward.z * toAim.x) / distance;
+    const Vec3 toAim = plan_.pointAt(along + reach) - position;
+    const bool upright = transform().rotation().rotate({0, 1, 0}).y >= kTippedUp;
+    const float distance = std::max((upright ? flat(toAim) : toAim).length(), 1.0f);
+    const float sine = aimSine(transform(), toAim);
     const float wheel = std::atan(2.0f * car.wheelbase() * sine / distance) * kRadToDeg;
     // A positive steer turns right (clockwise seen from above), which is a negative angle here.
     const float limit = std::max(car.steerLimit(speed), 0.1f);

@@ -27,6 +27,7 @@ class Autopilot : public Behaviour<Autopilot> {
   private:
     void plan(const RaycastCar& car, TrackWaypoints& line);
     void advance();
+    void followNearest(Vec3 position);
     void steer(RaycastCar& car, float along);
     void drive(RaycastCar& car, float along);
     void boost(const RaycastCar& car, float along);

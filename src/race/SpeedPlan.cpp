@@ -40,14 +40,20 @@ float crestCurvature(Vec3 a, Vec3 b, Vec3 c) {
     return std::max(bend, 0.0f) / (0.5f * (in + out));
 }
 
-float pointLimit(const std::vector<Vec3>& p, const std::vector<float>& caps, std::size_t i,
-                 const DrivingLimits& limits, float freeSpeed) {
+bool heldAt(const std::vector<bool>& held, std::size_t i) {
+    return i < held.size() && held[i];
+}
+
+float pointLimit(const std::vector<Vec3>& p, const std::vector<float>& caps,
+                 const std::vector<bool>& held, std::size_t i, const DrivingLimits& limits,
+                 float freeSpeed) {
     float speed = freeSpeed;
     const bool capped = i < caps.size() && caps[i] > 0.0f;
     if (capped) {
         speed = std::min(speed, caps[i]);
     }
-    if (i == 0 || i + 1 >= p.size()) {
+    if (i == 0 || i + 1 >= p.size() || heldAt(held, i - 1) || heldAt(held, i) ||
+        heldAt(held, i + 1)) {
         return speed;
     }
     const float radius = turnRadius(p[i - 1], p[i], p[i + 1]);
@@ -63,10 +69,11 @@ float pointLimit(const std::vector<Vec3>& p, const std::vector<float>& caps, std
 }  // namespace
 
 std::vector<float> planSpeeds(const std::vector<Vec3>& points, const std::vector<float>& caps,
-                              const DrivingLimits& limits, float freeSpeed) {
+                              const DrivingLimits& limits, float freeSpeed,
+                              const std::vector<bool>& held) {
     std::vector<float> speeds(points.size(), freeSpeed);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        speeds[i] = pointLimit(points, caps, i, limits, freeSpeed);
+        speeds[i] = pointLimit(points, caps, held, i, limits, freeSpeed);
     }
     for (std::size_t i = points.size(); i-- > 1;) {
         const float next = speeds[i] / kKmhPerMs;
@@ -78,8 +85,8 @@ std::vector<float> planSpeeds(const std::vector<Vec3>& points, const std::vector
 }
 
 SpeedPlan::SpeedPlan(std::vector<Vec3> linePoints, const std::vector<float>& caps,
-                     const DrivingLimits& limits, float freeSpeed)
-    : points(std::move(linePoints)), speeds(planSpeeds(points, caps, limits, freeSpeed)) {
+                     const DrivingLimits& limits, float freeSpeed, const std::vector<bool>& held)
+    : points(std::move(linePoints)), speeds(planSpeeds(points, caps, limits, freeSpeed, held)) {
     distances.assign(points.size(), 0.0f);
     for (std::size_t i = 1; i < points.size(); ++i) {
         distances[i] = distances[i - 1] + (points[i] - points[i - 1]).length();

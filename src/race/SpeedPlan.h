@@ -16,9 +16,11 @@ struct DrivingLimits {
 // The fastest each point of a driving line can be passed (km/h), for a car with `limits`: the
 // curve through the point and its neighbours, crests that would throw the car off the road,
 // the `caps` the road sets whatever the car (0: none), and braking in time for every point
-// further on. Points with no limit at all get `freeSpeed`.
+// further on. Points with no limit at all get `freeSpeed`. Where the road holds the car to it
+// (`held`; none when empty) no curve nor crest limits it.
 std::vector<float> planSpeeds(const std::vector<Vec3>& points, const std::vector<float>& caps,
-                              const DrivingLimits& limits, float freeSpeed);
+                              const DrivingLimits& limits, float freeSpeed,
+                              const std::vector<bool>& held = {});
 
 // A driving line in world coordinates with its planned speeds, looked up by the distance
 // along it.
@@ -29,7 +31,7 @@ struct SpeedPlan {
 
     SpeedPlan() = default;
     SpeedPlan(std::vector<Vec3> linePoints, const std::vector<float>& caps,
-              const DrivingLimits& limits, float freeSpeed);
+              const DrivingLimits& limits, float freeSpeed, const std::vector<bool>& held = {});
 
     float length() const { return distances.empty() ? 0.0f : distances.back(); }
     // Between the points, as a car braking evenly would pass them.

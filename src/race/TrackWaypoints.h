@@ -13,8 +13,10 @@ namespace cs {
 // from there on for it, and the most the road allows there whatever the car (km/h; 0 where
 // only the curve and the car set the pace, such as a ramp's lip that throws a faster car past
 // its landing deck), the road's half width on the way to the point (metres) and whether that
-// way has no road under it (a jump's gap). Points are kept in the coordinates of this object's
-// parent, the level root, so they follow the level wherever the race places it.
+// way has no road under it (a jump's gap), and whether the road holds the car to it there (a
+// loop, a wall, a pipe: the car goes round such a bend as fast as it likes; empty: nowhere). Points
+// are kept in the coordinates of this object's parent, the level root, so they follow the level
+// wherever the race places it.
 class TrackWaypoints : public Behaviour<TrackWaypoints> {
   public:
     using Behaviour::Behaviour;
@@ -25,6 +27,7 @@ class TrackWaypoints : public Behaviour<TrackWaypoints> {
     std::vector<float> caps;
     std::vector<float> halfWidths;
     std::vector<bool> gaps;
+    std::vector<bool> held;
 
     std::size_t size() const { return points.size(); }
     // Point `i` in world coordinates, through the parent's transform (as given when unparented).

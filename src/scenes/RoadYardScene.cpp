@@ -5,6 +5,7 @@
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
 #include "scenes/Scenes.h"
+#include "scenes/levels/RoadLaying.h"
 #include "scenes/levels/TrackKit.h"
 #include "scenes/roads/RoadCourse.h"
 #include "scenes/roads/RoadFollower.h"

@@ -41,8 +41,12 @@ struct Damage {
 const Damage kDamage[] = {
     {"not-json", "gt-01.json", "\"style\": {", "\"style\": {{",
      "not JSON: parse error at line 2, column"},
-    {"unknown-piece", "gt-01.json", "\"type\": \"curve\"", "\"type\": \"loop\"",
-     "road.pieces[1].type: unknown piece type \"loop\" (straight, curve, chicane, hill, jump)"},
+    {"unknown-piece", "gt-01.json", "\"type\": \"curve\"", "\"type\": \"corkscrew\"",
+     "road.pieces[1].type: unknown piece type \"corkscrew\" (straight, curve, chicane, hill, "
+     "jump, bank, crest, loop, wallride, halfpipe, pipe, bridge, hurdle)"},
+    {"swept-out-of-range", "gt-01.json", "{\"type\": \"straight\", \"length\": 120}",
+     "{\"type\": \"loop\", \"length\": 20}",
+     "road.pieces[0].length: 20 is out of range (60 to 240)"},
     {"missing-field", "gt-01.json", ", \"radius\": 120", "", "road.pieces[1].radius: missing"},
     {"missing-section", "imp-01.json", "\"spawn\": {\"at\": 0, \"height\": 1},", "",
      "spawn: missing"},

@@ -9,6 +9,7 @@
 #include "engine/MeshCollider.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "scenes/levels/RoadLaying.h"
 #include "scenes/roads/RoadCourse.h"
 #include "scenes/roads/RoadFollower.h"
 #include "vehicle/RaycastCar.h"

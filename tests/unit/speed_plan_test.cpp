@@ -56,6 +56,28 @@ TEST(SpeedPlanTest, CapsHoldAndCrestsSlowTheCar) {
     EXPECT_FLOAT_EQ(capped[3], 95.0f);
 }
 
+// Round a vertical loop the line is a tight bend and a crest seen from above, but the road
+// holds the car to it there: only its caps slow the car.
+TEST(SpeedPlanTest, WhereTheRoadHoldsTheCarNeitherBendNorCrestSlowsIt) {
+    std::vector<Vec3> line{{0, 0, 0}, {0, 0, 20}};
+    for (int step = 0; step <= 12; ++step) {
+        const float a = static_cast<float>(step) / 12.0f * 6.2831853f;
+        line.push_back(
+            {0.8f * static_cast<float>(step), 10 - 10 * std::cos(a), 20 + 10 * std::sin(a)});
+    }
+    line.push_back({10, 0, 60});
+    const DrivingLimits limits{10.0f, 6.0f};
+    const std::vector<float> loose = planSpeeds(line, {}, limits, kFree);
+    EXPECT_LT(loose[8], 100.0f);
+    std::vector<bool> held(line.size(), true);
+    held.front() = held.back() = false;
+    std::vector<float> caps(line.size(), 0.0f);
+    caps[8] = 110.0f;
+    const std::vector<float> speeds = planSpeeds(line, caps, limits, kFree, held);
+    EXPECT_FLOAT_EQ(speeds[8], 110.0f);
+    EXPECT_GT(speeds[4], 110.0f);
+}
+
 TEST(SpeedPlanTest, LooksUpSpeedsAndPointsAlongTheLine) {
     const SpeedPlan plan({{0, 0, 0}, {0, 0, 10}, {0, 0, 30}}, {0, 40, 0}, {10.0f, 6.0f}, kFree);
     EXPECT_FLOAT_EQ(plan.length(), 30.0f);

@@ -16,6 +16,9 @@ constexpr float kRampSpeed = 95.0f;  // clears an 18 m gap and lands on the deck
 constexpr float kCornerGrip = 4.5f;  // m/s² asked of the tyres in a curve
 constexpr float kBraking = 5.0f;     // m/s² when slowing for what comes next
 constexpr float kKmhPerMs = 3.6f;
+constexpr float kGravity = 9.81f;
+constexpr float kDegToRad = 0.017453293f;
+constexpr float kStuntSpeed = 110.0f;  // round a loop, up a wall, through a pipe
 
 float shapeSpeed(const Piece& piece) {
     switch (piece.shape) {
@@ -28,6 +31,21 @@ float shapeSpeed(const Piece& piece) {
             return kCruise;
         case PieceShape::Jump:
             return kRampSpeed;
+        case PieceShape::Bank: {
+            const float into = piece.turn < 0 ? -piece.bank : piece.bank;
+            const float lean = std::tan(std::max(into, 0.0f) * kDegToRad);
+            return std::min(kCruise,
+                            kKmhPerMs * std::sqrt((kCornerGrip + kGravity * lean) * piece.radius));
+        }
+        case PieceShape::Loop:
+        case PieceShape::WallRide:
+        case PieceShape::Pipe:
+            return kStuntSpeed;
+        case PieceShape::Crest:
+        case PieceShape::HalfPipe:
+        case PieceShape::Bridge:
+        case PieceShape::Hurdle:
+            return kCruise;
     }
     return kCruise;
 }
@@ -61,6 +79,7 @@ void fillDrivingLine(TrackWaypoints& line, const std::vector<PathNode>& nodes, f
     line.caps.clear();
     line.halfWidths.clear();
     line.gaps.clear();
+    line.held.clear();
     for (std::size_t i = 0; i < count; ++i) {
         float ahead = i + 1 < nodes.size() ? nodes[i + 1].speed : nodes[i].speed;
         line.points.push_back(nodes[i].position);
@@ -68,6 +87,7 @@ void fillDrivingLine(TrackWaypoints& line, const std::vector<PathNode>& nodes, f
         line.caps.push_back(nodes[i].cap);
         line.halfWidths.push_back(nodes[i].width * 0.5f);
         line.gaps.push_back(nodes[i].gap);
+        line.held.push_back(nodes[i].held);
     }
     brakeInTime(line.speeds, nodes);
     line.boost.assign(count, false);

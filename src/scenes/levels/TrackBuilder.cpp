@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/levels/DrivingLine.h"
+#include "scenes/levels/SweptPieces.h"
 #include "scenes/levels/TrackDressing.h"
 #include "scenes/levels/TrackKit.h"
 #include "scenes/levels/TrackPath.h"
@@ -15,6 +16,7 @@ constexpr float kLinePastFinish = 25.0f;
 constexpr float kEndWallHeight = 1.5f;
 constexpr float kEndWallDepth = 1.0f;
 constexpr float kCrashFloorHeight = 4.0f;
+constexpr float kSweptLead = 8.0f;  // of road easing into a half-pipe's, pipe's or bridge's shape
 
 // The road's footprint in root coordinates.
 struct TrackBounds {
@@ -22,6 +24,17 @@ struct TrackBounds {
     Vec3 max;
 };
 
+}  // namespace
+
+namespace {
+// A piece whose shape is not the road's own eases into it and back out over a few metres.
+std::vector<RoadPiece> sweptRun(const Piece& piece, float width) {
+    const RoadPiece road = roadPieceOf(piece, width);
+    if (road.section.kind == SectionKind::Flat && road.section.width == width) {
+        return {road};
+    }
+    return {straightPiece(kSweptLead, width), road, straightPiece(kSweptLead, width)};
+}
 }  // namespace
 
 void layPiece(TrackPath& path, const Piece& piece, const TrackStyle& style,
@@ -45,6 +58,9 @@ void layPiece(TrackPath& path, const Piece& piece, const TrackStyle& style,
             break;
         case PieceShape::Jump:
             jumps.push_back(path.jump(piece.gap, width, speed, kLandingSpeed));
+            break;
+        default:
+            path.swept(sweptRun(piece, width), speed);
             break;
     }
 }

@@ -56,7 +56,7 @@ Vec3 RoadPose::right() const {
 }
 
 Vec3 RoadPose::offset(float along, float across, float up) const {
-    return position + forward() * along + right() * across + Vec3{0, up, 0};
+    return position + forward() * along + right() * across + surfaceUp * up;
 }
 
 float headingOf(Vec3 direction) {

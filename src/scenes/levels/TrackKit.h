@@ -17,11 +17,12 @@ struct RoadPose {
     Vec3 position;
     float heading = 0;
     float width = 0;
+    Vec3 surfaceUp{0, 1, 0};  // the road's normal: upside down at a loop's top
 
     Vec3 forward() const;
     Vec3 right() const;
     Quat rotation() const { return Quat::axisAngle({0, 1, 0}, heading); }
-    // `along` ahead, `across` towards +X and `up` over the surface.
+    // `along` ahead, `across` towards +X and `up` off the surface, along its normal.
     Vec3 offset(float along, float across, float up) const;
 };
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "scenes/levels/RoadLaying.h"
+
 namespace cs {
 
 namespace {
@@ -23,6 +25,8 @@ constexpr float kRampSlab = 4.0f;
 constexpr std::array<float, 3> kRampPitch{4.0f, 8.0f, 12.0f};
 constexpr float kLandingDeck = 50.0f;
 constexpr float kLandingDescent = 40.0f;
+
+constexpr float kSweptStop = 4.0f;  // the most road between a swept road's driving-line points
 
 int stepsFor(float amount, float step) {
     return std::max(1, static_cast<int>(std::ceil(amount / step - 1e-4f)));
@@ -149,6 +153,38 @@ JumpSpan TrackPath::jump(float gap, float width, float rampSpeed, float landingS
     return span;
 }
 
+void TrackPath::swept(const std::vector<RoadPiece>& pieces, float speed) {
+    const RoadStart start{end(), heading_};
+    if (road_ != nullptr) {
+        sweptNodes(*layRoad(*road_, pieces, start).samples, pieces, speed);
+    } else {
+        sweptNodes(sweepRoad(pieces, start), pieces, speed);
+    }
+}
+
+// A point of the driving line every few metres, and on each side of a gap.
+void TrackPath::sweptNodes(const std::vector<RoadSample>& samples,
+                           const std::vector<RoadPiece>& pieces, float speed) {
+    float kept = samples.front().distance;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const RoadSample& sample = samples[i];
+        const bool last = i + 1 == samples.size();
+        const bool beforeGap = !last && samples[i + 1].gapBefore;
+        if (!last && !beforeGap && !sample.gapBefore && sample.distance - kept < kSweptStop) {
+            continue;
+        }
+        kept = sample.distance;
+        nodeAt(sample.position, pieces[static_cast<std::size_t>(sample.piece)].section.width,
+               speed);
+        nodes_.back().gap = sample.gapBefore;
+        nodes_.back().up = sample.up;
+        nodes_.back().held = sample.hold > 0;
+        // Faster, and the car round a loop or up a wall is thrown off its line.
+        nodes_.back().cap = sample.hold > 0 ? speed : 0.0f;
+    }
+    heading_ = headingOf(samples.back().forward);
+}
+
 RoadPose TrackPath::at(float distance) const {
     if (nodes_.size() < 2) {
         return {end(), heading_, nodes_.back().width};
@@ -159,8 +195,8 @@ RoadPose TrackPath::at(float distance) const {
     const PathNode& b = *next;
     float span = std::max(b.distance - a.distance, 1e-4f);
     float t = (distance - a.distance) / span;
-    return {a.position + (b.position - a.position) * t, headingOf(b.position - a.position),
-            b.width};
+    return {a.position + (b.position - a.position) * t, headingOf(b.position - a.position), b.width,
+            b.up};
 }
 
 }  // namespace cs

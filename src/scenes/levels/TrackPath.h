@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "scenes/levels/TrackKit.h"
 #include "scenes/levels/TrackPieces.h"
+#include "scenes/roads/RoadSweep.h"
 
 namespace cs {
 
@@ -17,6 +18,8 @@ struct PathNode {
     float speed = 0;     // km/h to hold on the road leading here
     float cap = 0;       // km/h no car should pass here above (0: none)
     bool gap = false;    // no road under the way leading here (a jump's void)
+    Vec3 up{0, 1, 0};    // the road surface's normal here (a swept road's loop or wall)
+    bool held = false;   // the road holds the car to it on the way leading here
 };
 
 // Where a jump's parts lie along the road.
@@ -43,6 +46,8 @@ class TrackPath {
     void hill(float length, float rise, float width, float speed);
     // A ramp, the gap and a landing deck that comes back down to the height before the ramp.
     JumpSpan jump(float gap, float width, float rampSpeed, float landingSpeed);
+    // A smooth road swept from the end of the road so far, laid as a triangle mesh.
+    void swept(const std::vector<RoadPiece>& pieces, float speed);
 
     float distance() const { return nodes_.back().distance; }
     float heading() const { return heading_; }
@@ -54,6 +59,8 @@ class TrackPath {
     void slabTo(GameObject* parent, Vec3 to, float width, float extend, Color color);
     void barriersAlong(const Slab& slab);
     void nodeAt(Vec3 to, float width, float speed);
+    void sweptNodes(const std::vector<RoadSample>& samples, const std::vector<RoadPiece>& pieces,
+                    float speed);
     float thicknessFor(Vec3 from, Vec3 to) const;
     Vec3 end() const { return nodes_.back().position; }
     Vec3 ahead(float along, float up) const;

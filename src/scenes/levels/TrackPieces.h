@@ -4,18 +4,35 @@
 
 namespace cs {
 
-enum class PieceShape { Straight, Curve, Chicane, Hill, Jump };
+// The first five are laid as box slabs; the rest are swept into a smooth road (SweptPieces).
+enum class PieceShape {
+    Straight,
+    Curve,
+    Chicane,
+    Hill,
+    Jump,
+    Bank,
+    Crest,
+    Loop,
+    WallRide,
+    HalfPipe,
+    Pipe,
+    Bridge,
+    Hurdle,
+};
 
 // One stretch of a track, as a level file gives it (PieceTypes). Turns are in degrees, positive
 // towards the road's +X side.
 struct Piece {
     PieceShape shape = PieceShape::Straight;
-    float length = 0;  // straights and hills
-    float turn = 0;    // curves; a chicane turns, comes back twice as far and turns again
-    float radius = 0;  // curves and chicanes
-    float rise = 0;    // hills: up (or down) from start to end, metres
-    float gap = 0;     // jumps: the open air between ramp and landing deck
-    float width = 0;   // 0: the track's own width
+    float length = 0;  // straights, hills and the swept pieces but banks
+    float turn = 0;    // curves and banks; a chicane turns, comes back twice as far and turns again
+    float radius =
+        0;            // curves, chicanes and banks; a wall ride's wall, a half-pipe's walls, a pipe
+    float rise = 0;   // hills: up (or down) from start to end; a crest's height (a dip's below 0)
+    float bank = 0;   // degrees: a bank's lean into its turn, a wall ride's roll up the wall
+    float gap = 0;    // jumps: the open air between ramp and landing deck
+    float width = 0;  // 0: the track's own width
 };
 
 // How a set builds its roads.
