@@ -63,6 +63,21 @@ void RaceRecorder::LateUpdate() {
     }
 }
 
+// A button pressed or let go between frames (a click, a script's press) counts from the frame
+// after, as `drive` takes it: before the frame's physics, its last recorded frame is amended.
+void RaceRecorder::FixedUpdate() {
+    if (done_ || frames_.empty()) {
+        return;
+    }
+    ControlSteps& last = frames_.back();
+    last.nitro = touch_ && touch_->boostPressed();
+    const int requests = recovery_ ? recovery_->driverRequests() : 0;
+    if (requests != requestsSeen_) {
+        last.reset = true;
+        requestsSeen_ = requests;
+    }
+}
+
 void RaceRecorder::record() {
     if (!car_ || frames_.size() >= kMostFrames) {
         done_ = true;

@@ -24,6 +24,7 @@ class RaceRecorder : public Behaviour<RaceRecorder> {
     static constexpr std::size_t kMostFrames = 10 * 60 * 60;
 
     void Start() override;
+    void FixedUpdate() override;
     void LateUpdate() override;
 
   private:
