@@ -105,4 +105,8 @@ void levelselection::backBtn() {
     engine().scenes().LoadScene("Main");
 }
 
+void levelselection::recordsBtn() {
+    engine().scenes().LoadScene("Records");
+}
+
 }  // namespace cs

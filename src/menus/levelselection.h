@@ -33,6 +33,7 @@ class levelselection : public Behaviour<levelselection> {
 
     void levelClick(int number);
     void backBtn();
+    void recordsBtn();
 
   private:
     void Tutstats();

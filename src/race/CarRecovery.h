@@ -26,6 +26,12 @@ class CarRecovery : public Behaviour<CarRecovery> {
     void Update() override;
     // Puts the car back now (behind the fade), unless it is being put back already.
     void request();
+    // The same, asked by the driver (the key, the button): counted, so a recording keeps it.
+    void driverRequest() {
+        ++driverRequests_;
+        request();
+    }
+    int driverRequests() const { return driverRequests_; }
     bool recovering() const { return fadeTime_ >= 0; }
     int recoveries() const { return recoveries_; }
 
@@ -42,6 +48,7 @@ class CarRecovery : public Behaviour<CarRecovery> {
     float fadeTime_ = -1;  // seconds into the fade; negative while there is none
     bool placed_ = false;
     int recoveries_ = 0;
+    int driverRequests_ = 0;
 };
 
 }  // namespace cs

@@ -94,7 +94,7 @@ void GamePlayController::revive() {
 void GamePlayController::resetCar() {
     if (GameObject* car = engine().scenes().findWithTag("Player")) {
         if (auto* recovery = car->GetComponent<CarRecovery>()) {
-            recovery->request();
+            recovery->driverRequest();
         }
     }
 }

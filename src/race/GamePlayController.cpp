@@ -7,6 +7,7 @@
 #include "model/ProgramValues.h"
 #include "model/Tutorial.h"
 #include "race/DriveAdverts.h"
+#include "race/RaceRecorder.h"
 #include "race/Skyboxes.h"
 
 namespace cs {
@@ -38,6 +39,7 @@ void GamePlayController::Awake() {
     ChangeSkyboxes(engine(), setup.skyboxes);
     istimerRuning = true;
     showStartBanners(engine());
+    gameObject().AddComponent<RaceRecorder>();
 }
 
 void GamePlayController::carControl() {

@@ -90,6 +90,8 @@ void buildLevelList(Scene& scene, const char* title) {
     addButton(canvas, "backBtn", "Back", at(-800, -450, 200, 90), [&list] {
         list.backBtn();
     }).back = true;
+    addButton(canvas, "recordsBtn", "Records", at(780, -450, 260, 90),
+              [&list] { list.recordsBtn(); });
     list.Tutstates = &addTutorialHint(canvas, "Tap level 1");
     MenuLoading overlay = addMenuLoading(canvas);
     list.loading = &overlay.loading;

@@ -22,6 +22,7 @@ void registerGameScenes(SceneManager& scenes) {
     scenes.registerScene("TestYard", buildTestYardScene);
     scenes.registerScene("AdTest", buildAdTestScene);
     scenes.registerScene("RoadYard", buildRoadYardScene);
+    scenes.registerScene("Records", buildRecordsScene);
 }
 
 }  // namespace cs

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/host/ReplayFile.h"
+#include "engine/replay/ReplayFile.h"
 #include "support/ShellCommand.h"
 #include "support/TempFolder.h"
 

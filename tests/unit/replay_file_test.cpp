@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/host/ControlCoding.h"
-#include "app/host/Crc32.h"
-#include "app/host/ReplayFile.h"
+#include "engine/replay/ControlCoding.h"
+#include "engine/replay/Crc32.h"
+#include "engine/replay/ReplayFile.h"
 
 namespace cs {
 namespace {
@@ -177,7 +177,7 @@ TEST(ReplayFileTest, RefusesWhatIsNoReplayOfThisFormatAndPhysicsSayingWhy) {
     Replay otherPhysics = sampleReplay(keyTaps(300));
     otherPhysics.physicsVersion = kPhysicsVersion + 1;
     std::vector<std::uint8_t> otherFormat = good;
-    otherFormat[8] = 2;  // the version, after the magic
+    otherFormat[8] = 3;  // the version, after the magic
     std::vector<std::uint8_t> checksum = good;
     checksum[40] ^= 0x10;
     std::vector<std::uint8_t> trailing = good;
@@ -198,7 +198,8 @@ TEST(ReplayFileTest, RefusesWhatIsNoReplayOfThisFormatAndPhysicsSayingWhy) {
         {"empty", {}, "truncated: 0 bytes"},
         {"random bytes", random, "not a carstunts replay"},
         {"a text file", {'h', 'e', 'l', 'l', 'o', '\n'}, "not a carstunts replay"},
-        {"another format", otherFormat, "replay format version 2, this game reads version 1"},
+        {"another format", otherFormat,
+         "replay format version 3, this game reads versions 1 and 2"},
         {"another physics", encodeReplay(otherPhysics),
          "recorded with physics version " + std::to_string(kPhysicsVersion + 1) +
              ", this game's is " + std::to_string(kPhysicsVersion)},

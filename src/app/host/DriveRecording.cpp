@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "app/host/AtomicFile.h"
 #include "app/host/DrivenRun.h"
+#include "platform/AtomicFile.h"
 
 namespace cs {
 

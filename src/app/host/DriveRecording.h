@@ -3,9 +3,9 @@
 #include <iosfwd>
 #include <vector>
 
-#include "app/host/ControlSteps.h"
 #include "app/host/DriveCommandLine.h"
-#include "app/host/ReplayFile.h"
+#include "engine/replay/ControlSteps.h"
+#include "engine/replay/ReplayFile.h"
 
 namespace cs {
 

@@ -5,17 +5,17 @@
 #include <ostream>
 #include <string>
 
-#include "app/host/AtomicFile.h"
 #include "app/host/AutopilotTour.h"
-#include "app/host/ControlSteps.h"
 #include "app/host/DriveRecording.h"
 #include "app/host/DriveTelemetry.h"
 #include "app/host/DrivenRun.h"
 #include "app/host/GameSession.h"
 #include "engine/SaveSnapshot.h"
+#include "engine/replay/ControlSteps.h"
 #include "model/CarUpgrades.h"
 #include "model/LevelProgress.h"
 #include "model/Tutorial.h"
+#include "platform/AtomicFile.h"
 #include "race/GamePlayController.h"
 #include "race/TrackWaypoints.h"
 #include "vehicle/RaycastCar.h"

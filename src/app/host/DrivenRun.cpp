@@ -1,6 +1,5 @@
 #include "app/host/DrivenRun.h"
 
-#include <bit>
 #include <cstdio>
 #include <ostream>
 #include <string_view>
@@ -8,6 +7,7 @@
 #include "app/host/DriveRun.h"
 #include "app/host/GameSession.h"
 #include "app/host/PlayCommandLine.h"
+#include "engine/replay/EndPose.h"
 #include "model/CarUpgrades.h"
 #include "race/Booster.h"
 #include "race/CarRecovery.h"
@@ -15,24 +15,6 @@
 #include "vehicle/RaycastCar.h"
 
 namespace cs {
-
-namespace {
-
-// FNV-1a over the bits of the car's last position, direction and speed.
-std::uint64_t poseHash(const DriveTelemetry& last) {
-    const float values[] = {last.pos.x,     last.pos.y, last.pos.z, last.forward.x, last.forward.y,
-                            last.forward.z, last.up.x,  last.up.y,  last.up.z,      last.speed};
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const float value : values) {
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-        for (int i = 0; i < 4; ++i) {
-            hash = (hash ^ ((bits >> (8 * i)) & 0xFFu)) * 0x100000001b3ull;
-        }
-    }
-    return hash;
-}
-
-}  // namespace
 
 std::unique_ptr<DrivenRun> DrivenRun::start(const DriveOptions& options, std::ostream& err) {
     SessionOptions sessionOptions;
@@ -90,7 +72,7 @@ RunResult DrivenRun::result(const DriveTelemetry& last) const {
     result.time = last.t;
     result.stars = result.finished ? last.stars : 0;
     result.resets = recovery_ != nullptr ? recovery_->recoveries() : 0;
-    result.endPose = poseHash(last);
+    result.endPose = endPoseHash(last.pos, last.forward, last.up, last.speed);
     return result;
 }
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "app/host/DriveCommandLine.h"
-#include "app/host/DriveControls.h"
 #include "app/host/DriveTelemetry.h"
-#include "app/host/ReplayFile.h"
+#include "engine/replay/DriveControls.h"
+#include "engine/replay/ReplayFile.h"
 
 namespace cs {
 

@@ -6,6 +6,7 @@
 #include "app/host/DataFiles.h"
 #include "app/host/LevelFiles.h"
 #include "platform/PlatformAccess.h"
+#include "race/RaceRecords.h"
 #include "scenes/Scenes.h"
 
 namespace cs {
@@ -65,6 +66,7 @@ GameSession::GameSession(SessionOptions options) {
     std::optional<std::filesystem::path> recordFolder;
     if (!options.memorySave) {
         recordFolder = options.saveDirectory.value_or(defaultSaveDirectory());
+        engine_->global<RaceRecordsFolder>().folder = recordFolder;
     }
     platform_ = std::make_unique<SandboxPlatform>(engine_->transcript(), engine_->mainThread(),
                                                   config_, std::move(recordFolder));

@@ -115,11 +115,11 @@ int runReplayHeadless(const std::string& file, std::ostream& out, std::ostream& 
         return 2;
     }
     DriveTelemetry now = run->read();
-    for (const ControlSteps& steps : replay->frames) {
+    for (std::size_t frame = 0; frame < replay->frames.size(); ++frame) {
         if (runIsOver(now, std::numeric_limits<double>::infinity())) {
             break;
         }
-        run->step(fromSteps(steps));
+        run->step(replayControls(*replay, frame));
         now = run->read();
     }
     const RunResult result = run->result(now);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/host/DriveCommandLine.h"
-#include "app/host/ReplayFile.h"
+#include "engine/replay/ReplayFile.h"
 
 namespace cs {
 

@@ -31,7 +31,8 @@ ReplayView::ReplayView(Window& window, DrivenRun& run, FontAtlas* font)
       clock_(run.session().engine().time().frameStep()),
       audio_(run.session().engine()) {}
 
-std::optional<RunResult> ReplayView::play(const std::vector<ControlSteps>& frames) {
+std::optional<RunResult> ReplayView::play(const Replay& replay) {
+    const std::vector<ControlSteps>& frames = replay.frames;
     DriveTelemetry now = run_.read();
     std::size_t next = 0;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -41,7 +42,7 @@ std::optional<RunResult> ReplayView::play(const std::vector<ControlSteps>& frame
         }
         const int steps = clock_.stepsOwed(secondsSince(last));
         for (int i = 0; i < steps && next < frames.size(); ++i) {
-            run_.step(fromSteps(frames[next++]));
+            run_.step(replayControls(replay, next++));
             now = run_.read();
             if (runIsOver(now, std::numeric_limits<double>::infinity())) {
                 break;

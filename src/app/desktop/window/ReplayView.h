@@ -11,8 +11,8 @@
 #include "app/desktop/ui/WidgetPainter.h"
 #include "app/desktop/window/FrameClock.h"
 #include "app/desktop/window/Window.h"
-#include "app/host/ControlSteps.h"
-#include "app/host/ReplayFile.h"
+#include "engine/replay/ControlSteps.h"
+#include "engine/replay/ReplayFile.h"
 
 namespace cs {
 
@@ -26,7 +26,7 @@ class ReplayView {
 
     // Plays the frames to the run's end and shows the end a moment; the result, or nothing when
     // the window was closed (or Escape pressed) first.
-    std::optional<RunResult> play(const std::vector<ControlSteps>& frames);
+    std::optional<RunResult> play(const Replay& replay);
     // The last picture drawn, as a PNG; false when it cannot be written.
     bool saveLastFrame(const std::string& path);
 

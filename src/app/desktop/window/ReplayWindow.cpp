@@ -43,7 +43,7 @@ int runReplayWindow(const ReplayOptions& options, std::ostream& out, std::ostrea
     }
     const std::unique_ptr<FontAtlas> font = FontAtlas::load(fontFile(), err);
     ReplayView view(*window, *run, font.get());
-    const std::optional<RunResult> result = view.play(replay->frames);
+    const std::optional<RunResult> result = view.play(*replay);
     if (options.screenshot && !view.saveLastFrame(*options.screenshot)) {
         err << "carstunts: cannot write the screenshot " << *options.screenshot << "\n";
         return 1;

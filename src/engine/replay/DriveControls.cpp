@@ -1,4 +1,4 @@
-#include "app/host/DriveControls.h"
+#include "engine/replay/DriveControls.h"
 
 #include <nlohmann/json.hpp>
 

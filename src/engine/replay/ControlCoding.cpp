@@ -1,6 +1,6 @@
-#include "app/host/ControlCoding.h"
+#include "engine/replay/ControlCoding.h"
 
-#include "app/host/BitStream.h"
+#include "engine/replay/BitStream.h"
 
 namespace cs {
 

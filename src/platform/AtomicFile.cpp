@@ -1,4 +1,4 @@
-#include "app/host/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>

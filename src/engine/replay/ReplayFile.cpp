@@ -1,10 +1,11 @@
-#include "app/host/ReplayFile.h"
+#include "engine/replay/ReplayFile.h"
 
 #include <bit>
 #include <string_view>
 
-#include "app/host/ControlCoding.h"
-#include "app/host/Crc32.h"
+#include "engine/replay/ControlCoding.h"
+#include "engine/replay/Crc32.h"
+#include "engine/replay/ExactInputCoding.h"
 
 namespace cs {
 
@@ -12,7 +13,9 @@ namespace {
 
 constexpr std::string_view kMagic = "CSREPLAY";
 constexpr std::size_t kLengthAt = kMagic.size() + 2;  // after the magic and the version
-constexpr std::size_t kControlsAt = 67;
+constexpr std::size_t kStepsControlsAt = 67;
+// Version 2 gives the length of the steps' bytes before them, the exact inputs after them.
+constexpr std::size_t kControlsAt = kStepsControlsAt + 4;
 constexpr std::size_t kChecksumSize = 4;
 
 // Whole numbers written little-endian.
@@ -47,11 +50,15 @@ class ByteReader {
     std::size_t at_;
 };
 
+bool hasExactInputs(const Replay& replay) {
+    return !replay.exact.empty() && replay.exact.size() == replay.frames.size();
+}
+
 void writeHeader(const Replay& replay, ByteWriter& out) {
     for (const char c : kMagic) {
         out.put(static_cast<std::uint8_t>(c), 1);
     }
-    out.put(kReplayFormatVersion, 2);
+    out.put(hasExactInputs(replay) ? kReplayFormatVersion : kStepsReplayFormatVersion, 2);
     out.put(0, 4);  // the length, once known
     out.put(replay.physicsVersion, 4);
     out.put(replay.impossible ? 1 : 0, 1);
@@ -110,16 +117,18 @@ std::optional<std::string> frameProblem(std::span<const std::uint8_t> bytes) {
     }
     ByteReader in(bytes, kMagic.size());
     const std::uint64_t version = in.take(2);
-    if (version != kReplayFormatVersion) {
-        return "replay format version " + std::to_string(version) + ", this game reads version " +
+    if (version != kStepsReplayFormatVersion && version != kReplayFormatVersion) {
+        return "replay format version " + std::to_string(version) + ", this game reads versions " +
+               std::to_string(kStepsReplayFormatVersion) + " and " +
                std::to_string(kReplayFormatVersion);
     }
+    const std::size_t controlsAt = version == kReplayFormatVersion ? kControlsAt : kStepsControlsAt;
     const std::uint64_t length = in.take(4);
-    if (bytes.size() < length || bytes.size() < kControlsAt + kChecksumSize) {
+    if (bytes.size() < length || bytes.size() < controlsAt + kChecksumSize) {
         return "truncated: " + std::to_string(bytes.size()) + " of its " + std::to_string(length) +
                " bytes";
     }
-    if (bytes.size() > length || length < kControlsAt + kChecksumSize) {
+    if (bytes.size() > length || length < controlsAt + kChecksumSize) {
         return "damaged: its length says " + std::to_string(length) + " bytes, the file has " +
                std::to_string(bytes.size());
     }
@@ -137,7 +146,14 @@ std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
     ByteWriter out(bytes);
     writeHeader(replay, out);
     const std::vector<std::uint8_t> controls = encodeControls(replay.frames);
+    if (hasExactInputs(replay)) {
+        out.put(controls.size(), 4);
+    }
     bytes.insert(bytes.end(), controls.begin(), controls.end());
+    if (hasExactInputs(replay)) {
+        const std::vector<std::uint8_t> exact = encodeExactInputs(replay.exact);
+        bytes.insert(bytes.end(), exact.begin(), exact.end());
+    }
     const std::size_t length = bytes.size() + kChecksumSize;
     for (int i = 0; i < 4; ++i) {
         bytes[kLengthAt + static_cast<std::size_t>(i)] =
@@ -166,13 +182,39 @@ std::optional<Replay> decodeReplay(std::span<const std::uint8_t> bytes, std::str
         return std::nullopt;
     }
     const std::size_t frameCount = static_cast<std::size_t>(in.take(4));
-    const std::span<const std::uint8_t> controls =
-        bytes.subspan(in.at(), bytes.size() - kChecksumSize - in.at());
-    if (frameCount > kMostReplayFrames || !decodeControls(controls, frameCount, replay.frames)) {
+    const bool exact = bytes[kMagic.size()] == kReplayFormatVersion;
+    const std::size_t left = bytes.size() - kChecksumSize - (in.at() + (exact ? 4 : 0));
+    const std::size_t stepsSize = exact ? static_cast<std::size_t>(in.take(4)) : left;
+    const bool fits = stepsSize <= left && frameCount <= kMostReplayFrames;
+    if (!fits || !decodeControls(bytes.subspan(in.at(), stepsSize), frameCount, replay.frames) ||
+        (exact && !decodeExactInputs(bytes.subspan(in.at() + stepsSize, left - stepsSize),
+                                     frameCount, replay.exact))) {
         problem = "damaged: its controls do not hold its " + std::to_string(frameCount) + " frames";
         return std::nullopt;
     }
     return replay;
+}
+
+DriveControls replayControls(const Replay& replay, std::size_t frame) {
+    DriveControls controls = fromSteps(replay.frames[frame]);
+    if (frame < replay.exact.size()) {
+        const ExactInputs& exact = replay.exact[frame];
+        controls.throttle = exact.throttle > 0 ? exact.throttle : 0.0f;
+        controls.brake = exact.throttle < 0 ? -exact.throttle : 0.0f;
+        controls.steer = exact.steer;
+    }
+    return controls;
+}
+
+void dropExactInputsOnSteps(Replay& replay) {
+    for (std::size_t frame = 0; frame < replay.exact.size(); ++frame) {
+        const DriveControls steps = fromSteps(replay.frames[frame]);
+        const ExactInputs& exact = replay.exact[frame];
+        if (steps.throttle - steps.brake != exact.throttle || steps.steer != exact.steer) {
+            return;
+        }
+    }
+    replay.exact.clear();
 }
 
 }  // namespace cs

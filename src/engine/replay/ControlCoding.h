@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "app/host/ControlSteps.h"
+#include "engine/replay/ControlSteps.h"
 
 namespace cs {
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/host/ControlSteps.h"
 #include "engine/PhysicsVersion.h"
+#include "engine/replay/ControlSteps.h"
+#include "engine/replay/ReplayInputs.h"
 
 namespace cs {
 
@@ -37,9 +38,14 @@ struct Replay {
     std::uint64_t seed = 0;
     RunResult result;
     std::vector<ControlSteps> frames;  // the controls of each frame, from the first
+    // Empty, or the car's exact inputs of each frame, which then take the place of the steps'
+    // throttle, brake and steer.
+    std::vector<ExactInputs> exact;
 };
 
-inline constexpr std::uint16_t kReplayFormatVersion = 1;
+// A replay of steps only is written in version 1, one with exact inputs in version 2.
+inline constexpr std::uint16_t kStepsReplayFormatVersion = 1;
+inline constexpr std::uint16_t kReplayFormatVersion = 2;
 // Four hours of frames: more than the longest run allowed.
 inline constexpr std::size_t kMostReplayFrames = 4 * 3600 * 60;
 
@@ -48,5 +54,11 @@ std::vector<std::uint8_t> encodeReplay(const Replay& replay);
 // The replay in `bytes`; nothing, with `problem` saying in a few words why, for bytes that are
 // not a whole, undamaged replay of this format and of this game's physics.
 std::optional<Replay> decodeReplay(std::span<const std::uint8_t> bytes, std::string& problem);
+
+// Drops the replay's exact inputs when its steps say the same of every frame.
+void dropExactInputsOnSteps(Replay& replay);
+
+// The controls that play frame `frame` of `replay` again.
+DriveControls replayControls(const Replay& replay, std::size_t frame);
 
 }  // namespace cs

@@ -1,4 +1,4 @@
-#include "app/host/ControlSteps.h"
+#include "engine/replay/ControlSteps.h"
 
 #include <cmath>
 

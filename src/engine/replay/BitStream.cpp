@@ -1,4 +1,4 @@
-#include "app/host/BitStream.h"
+#include "engine/replay/BitStream.h"
 
 namespace cs {
 

@@ -1,4 +1,4 @@
-#include "app/host/Crc32.h"
+#include "engine/replay/Crc32.h"
 
 #include <array>
 

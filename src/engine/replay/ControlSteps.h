@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/host/DriveControls.h"
+#include "engine/replay/DriveControls.h"
 
 namespace cs {
 
