@@ -23,6 +23,14 @@ void buildRecordsScene(Scene& scene) {
     auto& list = scene.createObject("recordsList").AddComponent<RecordsList>();
     GameObject& canvas = scene.createObject("Canvas");
     addText(canvas, "Title", "RECORDS", at(0, 400, 900, 100));
+    // A dark card under the rows, so they read over the bright sky.
+    const float top = kFirstRowY + kRowHeight * 0.5f + 10.0f;
+    const float bottom = kFirstRowY - kRowHeight * (static_cast<float>(kLevelCount) - 0.5f) - 10.0f;
+    addPanel(
+        canvas, "recordsCard",
+        at(0, (top + bottom) * 0.5f, 2.0f * (kColumnX + kColumnWidth * 0.5f) + 20.0f, top - bottom))
+        .GetComponent<Image>()
+        ->raycastTarget = false;
     for (const bool impossible : {false, true}) {
         const float x = impossible ? kColumnX : -kColumnX;
         for (int level = 1; level <= kLevelCount; ++level) {
