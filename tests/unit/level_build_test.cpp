@@ -10,8 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "race/TrackMarkers.h"
-#include "scenes/levels/LevelParser.h"
-#include "scenes/levels/TrackBuilder.h"
+#include "unit/level_text.h"
 
 namespace cs {
 namespace {
@@ -36,17 +35,7 @@ constexpr const char* kLevel = R"({
 
 class BuiltLevel : public ::testing::Test {
   protected:
-    BuiltLevel() {
-        auto read = readLevel(kLevel);
-        EXPECT_TRUE(std::holds_alternative<LevelDescription>(read))
-            << std::get<LevelProblem>(read).field << ": " << std::get<LevelProblem>(read).why;
-        engine.scenes().registerScene("Level", [this, read](Scene& scene) {
-            root = &scene.createObject("level");
-            buildLevel(*root, std::get<LevelDescription>(read));
-        });
-        engine.scenes().LoadScene("Level");
-        engine.step();
-    }
+    BuiltLevel() : root(&test::loadBuiltLevel(engine, test::levelFromText(kLevel))) {}
     std::vector<GameObject*> named(const std::string& name) const {
         std::vector<GameObject*> found;
         for (const auto& group : root->children()) {
@@ -60,7 +49,7 @@ class BuiltLevel : public ::testing::Test {
     }
 
     Engine engine;
-    GameObject* root = nullptr;
+    GameObject* root;
 };
 
 TEST_F(BuiltLevel, PlacesBesideTheCentreLineByTheirOffset) {

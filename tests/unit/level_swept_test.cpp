@@ -14,8 +14,7 @@
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
 #include "race/TrackWaypoints.h"
-#include "scenes/levels/LevelParser.h"
-#include "scenes/levels/TrackBuilder.h"
+#include "unit/level_text.h"
 
 namespace cs {
 namespace {
@@ -39,16 +38,7 @@ constexpr const char* kLevel = R"({
 
 class SweptLevel : public ::testing::Test {
   protected:
-    SweptLevel() {
-        auto read = readLevel(kLevel);
-        EXPECT_TRUE(std::holds_alternative<LevelDescription>(read))
-            << std::get<LevelProblem>(read).field << ": " << std::get<LevelProblem>(read).why;
-        engine.scenes().registerScene("Level", [this, read](Scene& scene) {
-            root = &scene.createObject("level");
-            buildLevel(*root, std::get<LevelDescription>(read));
-        });
-        engine.scenes().LoadScene("Level");
-        engine.step();
+    SweptLevel() : root(&test::loadBuiltLevel(engine, test::levelFromText(kLevel))) {
         line = root->findChild("Waypoints")->GetComponent<TrackWaypoints>();
     }
     std::vector<GameObject*> named(const std::string& group, const std::string& name) const {
@@ -62,7 +52,7 @@ class SweptLevel : public ::testing::Test {
     }
 
     Engine engine;
-    GameObject* root = nullptr;
+    GameObject* root;
     TrackWaypoints* line = nullptr;
 };
 

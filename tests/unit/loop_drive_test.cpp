@@ -16,7 +16,7 @@
 #include "race/Autopilot.h"
 #include "race/LineGeometry.h"
 #include "race/TrackWaypoints.h"
-#include "scenes/levels/LevelParser.h"
+#include "unit/level_text.h"
 #include "vehicle/RaycastCar.h"
 
 namespace cs {
@@ -43,10 +43,7 @@ std::shared_ptr<const LevelLibrary> withLoopLevel() {
     auto shipped = loadShippedLevels(problem);
     EXPECT_NE(shipped, nullptr) << problem;
     auto levels = std::make_shared<LevelLibrary>(*shipped);
-    auto read = readLevel(kLoopLevel);
-    EXPECT_TRUE(std::holds_alternative<LevelDescription>(read))
-        << std::get<LevelProblem>(read).field << ": " << std::get<LevelProblem>(read).why;
-    levels->level(LevelSet::Impossible, 0) = std::get<LevelDescription>(read);
+    levels->level(LevelSet::Impossible, 0) = test::levelFromText(kLoopLevel);
     return levels;
 }
 
