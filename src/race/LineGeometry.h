@@ -9,10 +9,9 @@ namespace cs {
 
 class TrackWaypoints;
 
-// Where a point stands against the driving line.
-// Across and along are measured in the road's own frame (its surface's normal, the line's
-// direction along the surface and the right of that), so they mean the same upside down in a
-// loop or on a wall as on a level road.
+// Where a point stands against the driving line, across it in the road's own frame (its
+// surface's normal, the line's direction along the surface and the right of that), which means
+// the same upside down in a loop or on a wall as on a level road.
 struct LineProjection {
     float along = 0;      // metres along the line from its start
     float offset = 0;     // metres from the line across the road, positive to its right
