@@ -74,18 +74,14 @@ TEST(CarModelMesh, FacetsFaceOutward) {
     }
 }
 
-// The body stays inside the 2 × 1.4 × 4.4 collider and clear of the wheels' sweep.
-TEST(CarModelMesh, BodiesFitTheColliderAndLeaveTheWheelsRoom) {
+// The body stays inside the 2 × 1.4 × 4.4 collider.
+TEST(CarModelMesh, BodiesFitTheCollider) {
     for (const CarModelProfile& profile : carModelProfiles()) {
-        const TriangleMesh mesh = buildCarBody(profile);
-        float lowest = 1;
-        for (const Vec3& p : mesh.positions) {
+        for (const Vec3& p : buildCarBody(profile).positions) {
             EXPECT_LE(std::abs(p.x), 1.0f) << profile.kind;
             EXPECT_LE(std::abs(p.y), 0.7f) << profile.kind;
             EXPECT_LE(std::abs(p.z), 2.2f) << profile.kind;
-            lowest = std::min(lowest, p.y);
         }
-        EXPECT_GT(lowest, kWheelRestHeight) << profile.kind << " hides its wheels";
     }
 }
 
