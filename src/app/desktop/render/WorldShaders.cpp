@@ -112,7 +112,9 @@ void main() {}
 
 // A triangle mesh (a swept road) is lit at its vertices, which are close enough together for
 // the sun's and lamps' light to vary smoothly between them; one seen from both sides is lit on
-// the side in view. It is painted in its vertices' colours.
+// the side in view. It is painted in its vertices' colours, but for a vertex whose red is
+// negative: that names a paint slot (a car's body and lamps) coloured by the draw, and glowing
+// by its share of unlit colour. The alpha (the blur's mask) is the vertex's times uMask.
 const char* const kTriangleVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -125,6 +127,9 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColour;
 uniform int uTwoSided;
+uniform vec3 uSlotColour[3];
+uniform float uSlotGlow[3];
+uniform float uMask;
 uniform int uPointCount;
 uniform vec3 uPointPosition[4];
 uniform vec3 uPointColour[4];
@@ -154,8 +159,11 @@ void main() {
         float facing = 0.2 + 0.8 * max(dot(n, normalize(toLamp)), 0.0);
         light += uPointColour[i] * (reach * reach * facing);
     }
-    vLit = vec4(aColour.rgb * light, aColour.a);
-    vSunLit = aColour.rgb * uSunColour * max(dot(n, uTowardSun), 0.0);
+    int slot = aColour.r < 0.0 ? int(-aColour.r - 0.5) : -1;
+    vec3 base = slot >= 0 ? uSlotColour[slot] : aColour.rgb;
+    float glow = slot >= 0 ? uSlotGlow[slot] : 0.0;
+    vLit = vec4(mix(base * light, base, glow), aColour.a * uMask);
+    vSunLit = base * uSunColour * (max(dot(n, uTowardSun), 0.0) * (1.0 - glow));
     vFromEye = world.xyz - uEye;
 #ifdef SHADOWED
     vShadowAt = (uShadowMatrix * vec4(world.xyz + n * 0.2, 1.0)).xyz * 0.5 + 0.5;
