@@ -15,6 +15,7 @@
 #include "race/Autopilot.h"
 #include "race/GamePlayController.h"
 #include "race/GhostCar.h"
+#include "race/GhostLoading.h"
 #include "race/NoviceDriver.h"
 #include "race/RaceRecords.h"
 #include "support/TempFolder.h"
@@ -39,6 +40,7 @@ RaceSeen race(const std::filesystem::path& folder, bool autopilot, bool ghostOn)
     GameSession session(options);
     Engine& engine = session.engine();
     engine.global<RaceRecordsFolder>().folder = folder;
+    engine.global<ShippedGhostsFolder>().folder.reset();  // the record's ghost only
     Settings(engine).setGhost(ghostOn);
     std::ostringstream err;
     GameObject* car = startDrivenLevel(session, DriveOptions{}, err);
@@ -83,7 +85,7 @@ TEST(GhostRaceTest, ARecordsGhostRacesTheNextRunWithoutTouchingIt) {
     ASSERT_FALSE(folder.path().empty());
     const RaceSeen first = race(folder.path(), true, true);
     ASSERT_TRUE(first.finished);
-    EXPECT_FALSE(first.ghostRacing) << "no record yet, and no shipped ghost of an unknown level";
+    EXPECT_FALSE(first.ghostRacing) << "no record yet";
     ASSERT_TRUE(std::filesystem::exists(folder.path() / "records" / "gt-01.ghost"));
 
     const RaceSeen on = race(folder.path(), false, true);
@@ -116,6 +118,7 @@ TEST(GhostRaceTest, ABrokenGhostIsOneLineInTheLogAndTheRaceGoesOnWithout) {
     GameSession session(options);
     Engine& engine = session.engine();
     engine.global<RaceRecordsFolder>().folder = folder.path();
+    engine.global<ShippedGhostsFolder>().folder.reset();
     std::ostringstream err;
     ASSERT_NE(startDrivenLevel(session, DriveOptions{}, err), nullptr) << err.str();
     for (int frame = 0; frame < 30; ++frame) {

@@ -23,6 +23,7 @@ const char* const kUsage =
     "                  [--record FILE]\n"
     "  carstunts replay [--headless] [--window WxH] [--screenshot FILE.png] FILE\n"
     "  carstunts level check FILE...\n"
+    "  carstunts ghost make FOLDER [LEVEL...]\n"
     "  carstunts --version\n"
     "  carstunts [COMMAND] --help\n";
 
