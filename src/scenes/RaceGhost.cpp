@@ -12,9 +12,9 @@ void buildRaceGhost(Scene& scene, GameObject& canvas) {
     GameObject& model = ghost.createChild("GhostModel");
     model.SetActive(false);
     car.model = &model;
-    // Under the clock and the progress bar.
-    Text& gap = addText(canvas, "GhostGap", "", at(0, 320, 300, 64));
-    gap.fontSize = 48;
+    // Beside the race clock, clear of the checkpoint's flash.
+    Text& gap = addText(canvas, "GhostGap", "", at(250, 410, 200, 56));
+    gap.fontSize = 40;
     gap.gameObject().SetActive(false);
     car.gap = &gap;
 }
