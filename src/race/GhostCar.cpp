@@ -82,8 +82,8 @@ void GhostCar::LateUpdate() {
         return;
     }
     const float now = race->timer;
-    const bool intro = engine().scenes().findObjectOfType<SceneCameraRotator>() != nullptr;
-    const bool visible = !intro && now <= track_->finishTime;
+    introOver_ = introOver_ || engine().scenes().findObjectOfType<SceneCameraRotator>() == nullptr;
+    const bool visible = introOver_ && now <= track_->finishTime;
     if (shown->activeSelf() != visible) {
         shown->SetActive(visible);
     }

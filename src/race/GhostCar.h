@@ -40,6 +40,7 @@ class GhostCar : public Behaviour<GhostCar> {
     Ref<GameObject> player_;
     std::vector<const GameObject*> checkpoints_;
     int passed_ = -1;
+    bool introOver_ = false;
     bool finishSeen_ = false;
     float gapLeft_ = 0;
 };
