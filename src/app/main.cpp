@@ -5,6 +5,7 @@
 
 #include "app/host/CommandLine.h"
 #include "app/host/DriveRun.h"
+#include "app/host/GhostMaking.h"
 #include "app/host/HeadlessHost.h"
 #include "app/host/LevelCheck.h"
 #include "app/host/ReplayCommandLine.h"
@@ -72,6 +73,13 @@ int main(int argc, char** argv) {
             return 0;
         }
         return cs::runLevelCheck({args.begin() + 2, args.end()}, std::cout, std::cerr);
+    }
+    if (args.size() >= 2 && args[0] == "ghost" && args[1] == "make") {
+        if (asksForHelp(args)) {
+            std::cout << cs::kGhostMakeUsage;
+            return 0;
+        }
+        return cs::runGhostMake({args.begin() + 2, args.end()}, std::cout, std::cerr);
     }
     std::string error;
     const std::optional<cs::CommandLine> line = cs::parseCommandLine(args, error);

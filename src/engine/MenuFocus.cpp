@@ -191,7 +191,7 @@ std::size_t MenuFocus::focusIndex(const std::vector<PlacedWidget>& buttons) cons
 }
 
 void MenuFocus::focusOn(Widget& widget) {
-    constexpr std::size_t kRemembered = 8;
+    constexpr std::size_t kRemembered = 16;
     if (focused_.get() == &widget) {
         return;
     }

@@ -80,6 +80,7 @@ inline constexpr std::string_view TutStates = "TutStates";
 inline constexpr std::string_view Music = "Music";
 inline constexpr std::string_view Sound = "Sound";
 inline constexpr std::string_view Quality = "Quality";
+inline constexpr std::string_view Ghost = "Ghost";
 inline constexpr std::string_view ADD = "ADD";
 inline constexpr std::string_view AdsIncrement2000 = "AdsIncrement2000";
 inline constexpr std::string_view AdsIncrement5000 = "AdsIncrement5000";

@@ -50,6 +50,13 @@ bool Settings::hasQuality() const {
     return store_.Contains(keys::Quality);
 }
 
+bool Settings::ghostOn() const {
+    return !store_.Contains(keys::Ghost) || store_.ReadInt(keys::Ghost) == 1;
+}
+void Settings::setGhost(bool on) {
+    store_.WriteInt(keys::Ghost, on ? 1 : 0);
+}
+
 int Settings::steeringMode() const {
     return store_.ReadInt(keys::CarControl);
 }

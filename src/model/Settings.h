@@ -9,8 +9,8 @@ namespace cs {
 // How the car is steered: the left and right buttons, the device's tilt or the on-screen wheel.
 enum class SteeringMode : int { Buttons = 0, Tilt = 1, Wheel = 3 };
 
-// The player's settings: music and effects volumes, graphics quality, steering, and whether
-// adverts are shown at all.
+// The player's settings: music and effects volumes, graphics quality, the ghost, steering, and
+// whether adverts are shown at all.
 class Settings : private SaveRecord {
   public:
     using SaveRecord::SaveRecord;
@@ -35,6 +35,10 @@ class Settings : private SaveRecord {
     int quality() const;
     void setQuality(int step);
     bool hasQuality() const;
+
+    // Whether the level's ghost races beside the player: on until switched off.
+    bool ghostOn() const;
+    void setGhost(bool on);
 
     // The stored steering mode number (0, 1 or 3).
     int steeringMode() const;

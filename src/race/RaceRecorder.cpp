@@ -2,11 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/replay/EndPose.h"
+#include "engine/replay/GhostFile.h"
 #include "model/CarUpgrades.h"
 #include "model/Garage.h"
 #include "model/LevelProgress.h"
 #include "race/CarRecovery.h"
 #include "race/GamePlayController.h"
+#include "race/LevelFileHashes.h"
 #include "race/RaceRecords.h"
 #include "race/RaceRules.h"
 #include "vehicle/RaycastCar.h"
@@ -44,6 +46,9 @@ void RaceRecorder::Start() {
     done_ = !car_;
     frames_.reserve(kMostFrames);
     exact_.reserve(kMostFrames);
+    if (car_) {
+        ghost_.start(engine(), car_->gameObject());
+    }
     record();
 }
 
@@ -88,6 +93,19 @@ void RaceRecorder::record() {
     frames_.push_back(stepsOf(*car_, nitro, requests != requestsSeen_));
     exact_.push_back({car_->throttleInput, car_->steerInput});
     requestsSeen_ = requests;
+    if (const GamePlayController* race = GamePlayController::instance(engine())) {
+        ghost_.sample(race->timer);
+    }
+}
+
+GhostTrack RaceRecorder::ghostOf(const Replay& replay) {
+    GhostTrack ghost = ghost_.finish(replay.result.time);
+    ghost.impossible = replay.impossible;
+    ghost.level = replay.level;
+    ghost.car = replay.car;
+    ghost.levelHash = engine().global<LevelFileHashes>().of(
+        replay.impossible ? LevelSet::Impossible : LevelSet::Gt, replay.level - 1);
+    return ghost;
 }
 
 void RaceRecorder::finish() {
@@ -114,7 +132,7 @@ void RaceRecorder::finish() {
     replay.frames = std::move(frames_);
     replay.exact = std::move(exact_);
     dropExactInputsOnSteps(replay);
-    RaceRecords(engine()).offer(replay, engine().localNow().text());
+    RaceRecords(engine()).offer(replay, engine().localNow().text(), encodeGhost(ghostOf(replay)));
 }
 
 }  // namespace cs

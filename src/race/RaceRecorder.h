@@ -4,7 +4,9 @@
 
 #include "engine/Component.h"
 #include "engine/replay/ControlSteps.h"
+#include "engine/replay/ReplayFile.h"
 #include "engine/replay/ReplayInputs.h"
+#include "race/GhostTrackRecorder.h"
 
 namespace cs {
 
@@ -14,8 +16,8 @@ class RaycastCar;
 
 // Records the controls the race's car is given each frame (after the keys, the touch controls,
 // the pad or the autopilot are mixed into it), and when the car crosses the finish, offers the
-// run to the records (RaceRecords). Frames are recorded as `carstunts drive` takes them: the
-// controls the physics of each frame reads, from the first frame of the race scene.
+// run, with its ghost, to the records (RaceRecords). Frames are recorded as `carstunts drive` takes
+// them: the controls the physics of each frame reads, from the first frame of the race scene.
 class RaceRecorder : public Behaviour<RaceRecorder> {
   public:
     using Behaviour::Behaviour;
@@ -30,6 +32,7 @@ class RaceRecorder : public Behaviour<RaceRecorder> {
   private:
     void record();
     void finish();
+    GhostTrack ghostOf(const Replay& replay);
 
     Ref<RaycastCar> car_;
     Ref<CarRecovery> recovery_;
@@ -38,6 +41,7 @@ class RaceRecorder : public Behaviour<RaceRecorder> {
     bool done_ = false;
     std::vector<ControlSteps> frames_;
     std::vector<ExactInputs> exact_;
+    GhostTrackRecorder ghost_;
 };
 
 }  // namespace cs

@@ -52,7 +52,8 @@ RecordBook RaceRecords::read() const {
     return {};
 }
 
-bool RaceRecords::offer(const Replay& replay, const std::string& date) const {
+bool RaceRecords::offer(const Replay& replay, const std::string& date,
+                        std::span<const std::uint8_t> ghost) const {
     if (!folder_ || !replay.result.finished) {
         return false;
     }
@@ -67,6 +68,8 @@ bool RaceRecords::offer(const Replay& replay, const std::string& date) const {
     std::string problem;
     const std::filesystem::path run = *folder_ / (record.level + ".replay");
     if (!writeFileAtomically(run, encodeReplay(replay), problem) ||
+        (!ghost.empty() &&
+         !writeFileAtomically(*folder_ / (record.level + ".ghost"), ghost, problem)) ||
         !writeFileAtomically(*folder_ / kBookFile, bytesOf(book.text()), problem)) {
         engine_.log("records: cannot keep the record of " + record.level + ": " + problem);
         return false;

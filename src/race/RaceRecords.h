@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 
 #include "engine/replay/ReplayFile.h"
 #include "race/RecordBook.h"
@@ -28,9 +29,10 @@ class RaceRecords {
     // (the problem is logged in one line and the broken file set aside).
     RecordBook read() const;
     // Keeps `replay` as its level's record when it was finished faster than the kept one (or
-    // none is kept): its replay file first, then the list, each written whole or not at all.
-    // Whether it was kept.
-    bool offer(const Replay& replay, const std::string& date) const;
+    // none is kept): its replay file first, then its ghost (when given), then the list, each
+    // written whole or not at all. Whether it was kept.
+    bool offer(const Replay& replay, const std::string& date,
+               std::span<const std::uint8_t> ghost = {}) const;
 
   private:
     Engine& engine_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menus/DesktopSettingsPanel.h"
+#include "menus/GhostSetting.h"
 
 #include "scenes/FreeCoinsWidgets.h"
 #include "scenes/LoadingWidgets.h"
@@ -78,6 +79,11 @@ void buildSettings(GameObject& canvas, MainMenuController& menu) {
         menu.settings.lowHigh.emplace_back(&step.gameObject());
     }
     buildDesktopRows(canvas, panel);
+    // Narrower than the rows above, clear of the menu's Play button under the dialog.
+    auto& ghost = panel.AddComponent<GhostSetting>();
+    addText(panel, "GhostLabel", "Ghost", at(-300, -300, 300, 60));
+    ghost.button =
+        &addButton(panel, "Ghost", "", at(170, -300, 260, 80), [&ghost] { ghost.toggle(); });
     addMenuButton(panel, menu, "SettingExit", "Close", at(150, -400, 240, 90)).back = true;
     menu.buttons._settingPanel = &panel;
 }

@@ -30,6 +30,7 @@ void buildRaceHud(Scene& scene, GamePlayController& race) {
         &touchControl(addDispatched(canvas, race, "LRbtn", "Arrows", at(-880, -20, 140, 90)));
     buildNitroAndDrivingControls(canvas);
     buildRaceGauges(canvas);
+    buildRaceGhost(scene, canvas);
     addNitroFlame(scene);
 
     GameObject& sound = scene.createObject("soundPlay");

@@ -17,6 +17,8 @@ void buildRaceHud(Scene& scene, GamePlayController& race);
 // The race gauges (speed, clock, star targets, progress, wrong way, checkpoints) on the HUD.
 void buildRaceGauges(GameObject& canvas);
 void buildRacePanels(Scene& scene, GamePlayController& race);
+// The level's ghost car and, on the HUD, its gap text.
+void buildRaceGhost(Scene& scene, GameObject& canvas);
 void buildRaceLevels(Scene& scene, GamePlayController& race, LevelSet set);
 
 void buildRaceScene(Scene& scene, LevelSet set);

@@ -24,6 +24,7 @@ const char* const kUsage =
     "  carstunts drive --level-file FILE [--car N] [--save DIR] [--seed N] [--max-seconds S]\n"
     "  carstunts replay [--headless] [--window WxH] [--screenshot FILE.png] FILE\n"
     "  carstunts level check FILE...\n"
+    "  carstunts ghost make FOLDER [LEVEL...]\n"
     "  carstunts --version\n"
     "  carstunts [COMMAND] --help\n";
 

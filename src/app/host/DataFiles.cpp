@@ -20,6 +20,26 @@ bool isFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+bool isFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+std::optional<std::filesystem::path> findData(std::string_view relative,
+                                              bool (*found)(const std::filesystem::path&)) {
+    if (const std::optional<std::filesystem::path> self = runningExecutable()) {
+        const std::filesystem::path installed = installedDataFolder(*self) / relative;
+        if (found(installed)) {
+            return installed;
+        }
+    }
+    const std::filesystem::path built = std::filesystem::path(CARSTUNTS_SOURCE_DIR) / relative;
+    if (found(built)) {
+        return built;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::filesystem::path installedDataFolder(const std::filesystem::path& executable) {
@@ -27,17 +47,11 @@ std::filesystem::path installedDataFolder(const std::filesystem::path& executabl
 }
 
 std::optional<std::filesystem::path> gameDataFile(std::string_view relative) {
-    if (const std::optional<std::filesystem::path> self = runningExecutable()) {
-        const std::filesystem::path installed = installedDataFolder(*self) / relative;
-        if (isFile(installed)) {
-            return installed;
-        }
-    }
-    const std::filesystem::path built = std::filesystem::path(CARSTUNTS_SOURCE_DIR) / relative;
-    if (isFile(built)) {
-        return built;
-    }
-    return std::nullopt;
+    return findData(relative, isFile);
+}
+
+std::optional<std::filesystem::path> gameDataFolder(std::string_view relative) {
+    return findData(relative, isFolder);
 }
 
 }  // namespace cs

@@ -11,6 +11,9 @@ namespace cs {
 // game was built from; nothing when neither is there. The current folder plays no part.
 std::optional<std::filesystem::path> gameDataFile(std::string_view relative);
 
+// A folder of such files ("data/ghosts"), found the same way.
+std::optional<std::filesystem::path> gameDataFolder(std::string_view relative);
+
 // The installed data folder of a binary at `executable`: PREFIX/share/carstunts for
 // PREFIX/bin/carstunts.
 std::filesystem::path installedDataFolder(const std::filesystem::path& executable);

@@ -6,6 +6,7 @@
 #include "app/host/DataFiles.h"
 #include "app/host/LevelFiles.h"
 #include "platform/PlatformAccess.h"
+#include "race/GhostLoading.h"
 #include "race/RaceRecords.h"
 #include "scenes/Scenes.h"
 
@@ -68,6 +69,7 @@ GameSession::GameSession(SessionOptions options) {
         recordFolder = options.saveDirectory.value_or(defaultSaveDirectory());
         engine_->global<RaceRecordsFolder>().folder = recordFolder;
     }
+    engine_->global<ShippedGhostsFolder>().folder = gameDataFolder("data/ghosts");
     platform_ = std::make_unique<SandboxPlatform>(engine_->transcript(), engine_->mainThread(),
                                                   config_, std::move(recordFolder));
     if (options.playerServices) {

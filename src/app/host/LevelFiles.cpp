@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/host/DataFiles.h"
+#include "app/host/TranscriptHash.h"
 #include "engine/TextEscape.h"
 #include "platform/RegularFile.h"
 #include "scenes/levels/LevelParser.h"
@@ -31,7 +32,9 @@ LevelFile readLevelFile(const std::filesystem::path& file) {
     if (const auto* problem = std::get_if<LevelProblem>(&read)) {
         return {std::nullopt, problemLine(file.string(), problem->field, problem->why)};
     }
-    return {std::get<LevelDescription>(std::move(read)), ""};
+    LevelDescription level = std::get<LevelDescription>(std::move(read));
+    level.fileHash = fnv1a64(bytes.bytes);
+    return {std::move(level), ""};
 }
 
 int levelSlotOf(const std::string& file) {

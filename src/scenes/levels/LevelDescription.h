@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,8 @@ struct LevelDescription {
     SpawnPlacement spawn;
     std::vector<Placement> placements;  // built in this order
     FinishPlacement finish;
+    // FNV-1a 64 of the file it was read from; 0 for a level built in code.
+    std::uint64_t fileHash = 0;
 };
 
 }  // namespace cs

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "model/LevelProgress.h"
+#include "race/LevelFileHashes.h"
 #include "scenes/levels/LevelDescription.h"
 
 namespace cs {
@@ -29,6 +30,11 @@ struct LevelLink {
 
 // Hands the game its levels; the race builds its tracks from them.
 inline void linkLevels(Engine& engine, std::shared_ptr<const LevelLibrary> levels) {
+    LevelFileHashes& hashes = engine.global<LevelFileHashes>();
+    for (std::size_t i = 0; levels != nullptr && i < kLevelCount; ++i) {
+        hashes.gt[i] = levels->gt[i].fileHash;
+        hashes.impossible[i] = levels->impossible[i].fileHash;
+    }
     engine.global<LevelLink>().levels = std::move(levels);
 }
 

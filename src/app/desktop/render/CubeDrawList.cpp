@@ -15,7 +15,7 @@ constexpr Color kGlass{0.12f, 0.16f, 0.22f, 1};
 constexpr Color kTyre{0.08f, 0.08f, 0.09f, 1};
 constexpr Color kHeadlight{1.0f, 0.95f, 0.75f, 1};
 
-Color paintOf(PartPaint paint, const Material& material) {
+Color fixedPaintOf(PartPaint paint, const Material& material) {
     switch (paint) {
         case PartPaint::Glass:
             return kGlass;
@@ -27,6 +27,13 @@ Color paintOf(PartPaint paint, const Material& material) {
             break;
     }
     return material.color;
+}
+
+// A see-through material (a ghost car) makes every part of its shape see-through.
+Color paintOf(PartPaint paint, const Material& material) {
+    Color colour = fixedPaintOf(paint, material);
+    colour.a = std::min(colour.a, material.color.a);
+    return colour;
 }
 
 Vec3 column(const Mat4& m, int c) {
@@ -88,7 +95,7 @@ void CubeDrawList::clear() {
 void CubeDrawList::add(const MeshRenderer& renderer, const DrawView& view) {
     const Mat4 model = renderer.transform().localToWorld();
     const bool car = renderer.mesh == "car";
-    if (car) {
+    if (car && renderer.material->color.a >= 1.0f) {
         cars_.push_back(model);
     }
     const float mask = view.maskPlayer && isPlayers(renderer) ? 0.0f : 1.0f;
