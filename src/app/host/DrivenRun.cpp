@@ -17,11 +17,18 @@
 namespace cs {
 
 std::unique_ptr<DrivenRun> DrivenRun::start(const DriveOptions& options, std::ostream& err) {
-    SessionOptions sessionOptions;
-    sessionOptions.levels = shippedLevels(err);
-    if (!sessionOptions.levels) {
+    std::shared_ptr<const LevelLibrary> levels = shippedLevels(err);
+    if (!levels) {
         return nullptr;
     }
+    return start(options, std::move(levels), err);
+}
+
+std::unique_ptr<DrivenRun> DrivenRun::start(const DriveOptions& options,
+                                            std::shared_ptr<const LevelLibrary> levels,
+                                            std::ostream& err) {
+    SessionOptions sessionOptions;
+    sessionOptions.levels = std::move(levels);
     sessionOptions.seed = options.seed;
     sessionOptions.memorySave = true;
     auto session = std::make_unique<GameSession>(sessionOptions);

@@ -24,12 +24,15 @@ double secondsSince(Uint64& last) {
 
 }  // namespace
 
-ReplayView::ReplayView(Window& window, DrivenRun& run, FontAtlas* font)
+ReplayView::ReplayView(Window& window, DrivenRun& run, FontAtlas* font, Sound sound)
     : window_(window),
       run_(run),
       painter_(font, batch_),
-      clock_(run.session().engine().time().frameStep()),
-      audio_(run.session().engine()) {}
+      clock_(run.session().engine().time().frameStep()) {
+    if (sound == Sound::On) {
+        audio_.emplace(run.session().engine());
+    }
+}
 
 std::optional<RunResult> ReplayView::play(const Replay& replay) {
     const std::vector<ControlSteps>& frames = replay.frames;
@@ -71,8 +74,11 @@ void ReplayView::showEnd() {
 bool ReplayView::stillWatched() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT ||
-            (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
+        if (event.type == SDL_QUIT) {
+            windowClosed_ = true;
+            return false;
+        }
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
             return false;
         }
     }
@@ -81,7 +87,9 @@ bool ReplayView::stillWatched() {
 
 void ReplayView::draw() {
     paint();
-    audio_.update();
+    if (audio_) {
+        audio_->update();
+    }
     window_.present();
 }
 

@@ -22,13 +22,16 @@ class DrivenRun;
 // at the engine's fixed rate of real time; the race and its gauges are drawn every frame.
 class ReplayView {
   public:
-    ReplayView(Window& window, DrivenRun& run, FontAtlas* font);
+    enum class Sound { On, Off };
+    ReplayView(Window& window, DrivenRun& run, FontAtlas* font, Sound sound = Sound::On);
 
     // Plays the frames to the run's end and shows the end a moment; the result, or nothing when
     // the window was closed (or Escape pressed) first.
     std::optional<RunResult> play(const Replay& replay);
     // The last picture drawn, as a PNG; false when it cannot be written.
     bool saveLastFrame(const std::string& path);
+    // Whether it stopped because the window was closed.
+    bool windowClosed() const { return windowClosed_; }
 
   private:
     // False once the window is closed or Escape pressed.
@@ -45,7 +48,8 @@ class ReplayView {
     WidgetPainter painter_;
     TextEntry entry_;  // none is typed in; the painter asks
     FrameClock clock_;
-    SceneAudio audio_;
+    std::optional<SceneAudio> audio_;
+    bool windowClosed_ = false;
 };
 
 }  // namespace cs
