@@ -26,6 +26,7 @@ std::unique_ptr<DrivenRun> startWatchedRun(GameSession& game, const Replay& run)
     }
     game.engine().log("replay: watching " + watchedLevel(run) + " again, " +
                       std::to_string(run.frames.size()) + " frames");
+    game.engine().transcript().flushEcho();
     return driven;
 }
 

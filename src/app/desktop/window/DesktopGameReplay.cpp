@@ -9,16 +9,14 @@ namespace cs {
 
 // The game's own sound carries on; the run is watched without its own.
 void DesktopGame::watchReplay(const Replay& run) {
-    const std::unique_ptr<DrivenRun> driven = startWatchedRun(session_, run);
-    if (driven == nullptr) {
-        return;
-    }
-    ReplayView view(window_, *driven, font_, ReplayView::Sound::Off);
-    if (const std::optional<RunResult> result = view.play(run)) {
+    ReplayView view(window_, font_, ReplayView::Sound::Off);
+    if (const std::optional<RunResult> result =
+            view.play(run, [this, &run] { return startWatchedRun(session_, run); })) {
         logWatchedEnd(session_, run, *result);
     } else {
         session_.engine().log("replay: " + watchedLevel(run) + ": left before the end");
     }
+    session_.engine().transcript().flushEcho();
     open_ = !view.windowClosed();
     clockStalled_ = true;
     latestShown_ = false;
