@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <SDL.h>
+
 #include "app/desktop/window/OrbitCamera.h"
 #include "app/desktop/window/ReplayControls.h"
 #include "app/desktop/window/ReplayPace.h"
@@ -82,6 +84,37 @@ TEST(OrbitCameraTest, DragAndWheelStayWithinTheirLimits) {
     EXPECT_FLOAT_EQ(orbit.distance(), OrbitCamera::kNearest);
     orbit.zoom(-100);
     EXPECT_FLOAT_EQ(orbit.distance(), OrbitCamera::kFarthest);
+}
+
+TEST(ReplayKeysTest, KeysAndPadButtonsStandForTheBarsButtons) {
+    using Kind = ReplayCommand::Kind;
+    struct Case {
+        std::optional<ReplayCommand> asked;
+        Kind kind;
+        int speed;
+    };
+    const Case cases[] = {
+        {replayCommandOfKey(SDLK_1), Kind::Speed, 0},
+        {replayCommandOfKey(SDLK_5), Kind::Speed, 4},
+        {replayCommandOfKey(SDLK_SPACE), Kind::Pause, 0},
+        {replayCommandOfKey(SDLK_r), Kind::Restart, 0},
+        {replayCommandOfKey(SDLK_c), Kind::Camera, 0},
+        {replayCommandOfKey(SDLK_ESCAPE), Kind::Done, 0},
+        {replayCommandOfKey(SDLK_BACKSPACE), Kind::Done, 0},
+        {replayCommandOfPad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 2), Kind::Speed, 1},
+        {replayCommandOfPad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 2), Kind::Speed, 3},
+        {replayCommandOfPad(SDL_CONTROLLER_BUTTON_A, 2), Kind::Pause, 0},
+        {replayCommandOfPad(SDL_CONTROLLER_BUTTON_X, 2), Kind::Camera, 0},
+        {replayCommandOfPad(SDL_CONTROLLER_BUTTON_Y, 2), Kind::Restart, 0},
+        {replayCommandOfPad(SDL_CONTROLLER_BUTTON_B, 2), Kind::Done, 0},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ASSERT_TRUE(cases[i].asked) << "case " << i;
+        EXPECT_EQ(cases[i].asked->kind, cases[i].kind) << "case " << i;
+        EXPECT_EQ(cases[i].asked->speed, cases[i].speed) << "case " << i;
+    }
+    EXPECT_FALSE(replayCommandOfKey(SDLK_6));
+    EXPECT_FALSE(replayCommandOfKey(SDLK_RETURN));
 }
 
 class ReplayControlsTest : public ::testing::Test {

@@ -101,4 +101,23 @@ std::optional<ReplayCommand> replayCommandOfKey(int sdlKey) {
     }
 }
 
+std::optional<ReplayCommand> replayCommandOfPad(int sdlButton, int speedIndex) {
+    switch (sdlButton) {
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return ReplayCommand{Kind::Speed, speedIndex - 1};
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return ReplayCommand{Kind::Speed, speedIndex + 1};
+        case SDL_CONTROLLER_BUTTON_A:
+            return ReplayCommand{Kind::Pause};
+        case SDL_CONTROLLER_BUTTON_X:
+            return ReplayCommand{Kind::Camera};
+        case SDL_CONTROLLER_BUTTON_Y:
+            return ReplayCommand{Kind::Restart};
+        case SDL_CONTROLLER_BUTTON_B:
+            return ReplayCommand{Kind::Done};
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace cs

@@ -43,5 +43,8 @@ class ReplayControls {
 // The command a key stands for: 1 to 5 the speeds, Space pause, R restart, C the camera,
 // Escape or Backspace done.
 std::optional<ReplayCommand> replayCommandOfKey(int sdlKey);
+// The command a gamepad button stands for, at the speed playing: the shoulders a speed slower
+// or faster, A pause, X the camera, Y restart, B done.
+std::optional<ReplayCommand> replayCommandOfPad(int sdlButton, int speedIndex);
 
 }  // namespace cs

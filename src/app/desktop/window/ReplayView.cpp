@@ -126,6 +126,11 @@ void ReplayView::handle(const SDL_Event& event) {
                 }
             }
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (const auto asked = replayCommandOfPad(event.cbutton.button, pace_->speedIndex())) {
+                command(*asked);
+            }
+            break;
         default:
             mouse(event);
             break;
