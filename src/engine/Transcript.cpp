@@ -40,6 +40,12 @@ void Transcript::record(TranscriptKind kind, std::string text) {
     entries_.push_back(std::move(entry));
 }
 
+void Transcript::flushEcho() {
+    if (echo_ != nullptr) {
+        echo_->flush();
+    }
+}
+
 void Transcript::echoFromStart(std::ostream& out) {
     for (const TranscriptEntry& entry : entries_) {
         out << format(entry) << '\n';

@@ -35,6 +35,8 @@ class Transcript {
     // Prints the entries kept so far there, then echoes every later one: the same lines as an
     // echo set from the start, for a run made before its output was wanted.
     void echoFromStart(std::ostream& out);
+    // What was echoed reaches its reader now (before the game waits on something long).
+    void flushEcho();
 
     void record(TranscriptKind kind, std::string text);
     void log(std::string text) { record(TranscriptKind::Log, std::move(text)); }

@@ -9,6 +9,7 @@
 #include "race/CarRecovery.h"
 #include "race/GamePlayController.h"
 #include "race/LevelAdvance.h"
+#include "race/WatchReplay.h"
 
 namespace cs {
 
@@ -43,7 +44,7 @@ void GamePlayController::PanelButtonClick(const GameObject& button) {
 }
 
 GamePlayController::Action GamePlayController::actionOf(std::string_view button) {
-    static constexpr std::array<std::pair<std::string_view, Action>, 10> kActions{{
+    static constexpr std::array<std::pair<std::string_view, Action>, 11> kActions{{
         {"Paus", &GamePlayController::pause},
         {"Reset", &GamePlayController::resetCar},
         {"Resume", &GamePlayController::resume},
@@ -54,6 +55,7 @@ GamePlayController::Action GamePlayController::actionOf(std::string_view button)
         {"Revive", &GamePlayController::revive},
         {"Next", &GamePlayController::next},
         {"CivicYes", &GamePlayController::acceptCivicOffer},
+        {"WatchReplay", &GamePlayController::watchReplay},
     }};
     for (const auto& [name, action] : kActions) {
         if (name == button) {
@@ -111,6 +113,14 @@ void GamePlayController::next() {
     advanceSelectedLevel(engine(), levelSet());
     loadAfterNext(engine(), levelSet());
     engine().audio().setPaused(false);
+}
+
+// The host plays the run again over the race, which waits on its complete panel.
+void GamePlayController::watchReplay() {
+    btnClickSound();
+    if (!requestWatchReplay(engine())) {
+        engine().log("replay: this run was not recorded, so it cannot be watched again");
+    }
 }
 
 void GamePlayController::acceptCivicOffer() {

@@ -6,6 +6,7 @@
 #include "race/GamePlayController.h"
 #include "race/LevelAdvance.h"
 #include "race/RaceAchievements.h"
+#include "race/WatchReplay.h"
 #include "race/playercontroller.h"
 #include "services/Review.h"
 
@@ -65,6 +66,7 @@ void GamePlayController::CompletePanelDelay() {
     payout.pay(engine(), run());
     reportScoreAchievements(engine());
     panels.showNextSteps(engine(), gameObject().GetComponent<Review>());
+    setActive(panels.watchReplay, finishedRunRecorded(engine()));
     revealStars(takeStars(engine(), run(), levelSet()));
     reportStarAchievements(engine());
     TotalScoreAssign(engine(), run(), LevelProgress(engine(), LevelSet::Gt).selected());

@@ -93,6 +93,7 @@ class GamePlayController : public Behaviour<GamePlayController>,
     void revive();
     void resetCar();
     void next();
+    void watchReplay();
     void acceptCivicOffer();
 
     static Action actionOf(std::string_view button);

@@ -19,6 +19,7 @@ class RacePanels {
     Ref<GameObject> completePanel;
     Ref<GameObject> hideClaimButton;       // the claim buttons with their payouts
     Ref<GameObject> onClaimActiveButtons;  // "Next", "Home" and "Restart" after a claim
+    Ref<GameObject> watchReplay;           // among them, shown when the run was recorded
     Ref<Text> timetext;                    // the finish time
     Ref<GameObject> failPanel, RevivePanel, pausPanel;
     Ref<GameObject> likePanel, rateusPanel, CivicUnlockPanel;

@@ -35,10 +35,6 @@ ControlSteps stepsOf(const RaycastCar& car, bool nitro, bool reset) {
 // The first frame's physics reads the inputs as the scene was built; every later frame's those
 // left by the frame before it, read here after all of its updates.
 void RaceRecorder::Start() {
-    if (!RaceRecords(engine()).folder()) {
-        done_ = true;
-        return;
-    }
     GameObject* player = engine().scenes().findWithTag("Player");
     car_ = player != nullptr ? player->GetComponent<RaycastCar>() : nullptr;
     recovery_ = player != nullptr ? player->GetComponent<CarRecovery>() : nullptr;
@@ -133,6 +129,7 @@ void RaceRecorder::finish() {
     replay.exact = std::move(exact_);
     dropExactInputsOnSteps(replay);
     RaceRecords(engine()).offer(replay, engine().localNow().text(), encodeGhost(ghostOf(replay)));
+    finished_ = std::move(replay);
 }
 
 }  // namespace cs

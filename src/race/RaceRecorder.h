@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -16,8 +17,9 @@ class RaycastCar;
 
 // Records the controls the race's car is given each frame (after the keys, the touch controls,
 // the pad or the autopilot are mixed into it), and when the car crosses the finish, offers the
-// run, with its ghost, to the records (RaceRecords). Frames are recorded as `carstunts drive` takes
-// them: the controls the physics of each frame reads, from the first frame of the race scene.
+// run, with its ghost, to the records (RaceRecords) and keeps it to be watched again. Frames are
+// recorded as `carstunts drive` takes them: the controls the physics of each frame reads, from the
+// first frame of the race scene.
 class RaceRecorder : public Behaviour<RaceRecorder> {
   public:
     using Behaviour::Behaviour;
@@ -28,6 +30,10 @@ class RaceRecorder : public Behaviour<RaceRecorder> {
     void Start() override;
     void FixedUpdate() override;
     void LateUpdate() override;
+
+    // The run as recorded once the car crossed the finish; nothing before, and for a run that
+    // cannot be played again the same (paused, slowed, revived or too long).
+    const Replay* finishedRun() const { return finished_ ? &*finished_ : nullptr; }
 
   private:
     void record();
@@ -42,6 +48,7 @@ class RaceRecorder : public Behaviour<RaceRecorder> {
     std::vector<ControlSteps> frames_;
     std::vector<ExactInputs> exact_;
     GhostTrackRecorder ghost_;
+    std::optional<Replay> finished_;
 };
 
 }  // namespace cs

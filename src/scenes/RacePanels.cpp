@@ -60,6 +60,9 @@ void buildCompletePanel(GameObject& canvas, GamePlayController& race) {
     addDispatched(after, race, "Home", "Home", at(-340, -250)).back = true;
     addDispatched(after, race, "Restart", "Restart", at(0, -250));
     addDispatched(after, race, "Next", "Next", at(340, -250));
+    race.panels.watchReplay =
+        &addDispatched(after, race, "WatchReplay", "Watch replay", at(0, -352, 360, 76))
+             .gameObject();
     after.SetActive(false);
     race.panels.onClaimActiveButtons = &after;
     race.panels.completePanel = &panel;

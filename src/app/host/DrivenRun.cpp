@@ -18,15 +18,22 @@ namespace cs {
 
 std::unique_ptr<DrivenRun> DrivenRun::start(const DriveOptions& options, std::ostream& err) {
     DriveOptions chosen = options;
-    SessionOptions sessionOptions;
-    sessionOptions.levels = levelsToDrive(chosen, err);
-    if (!sessionOptions.levels) {
+    std::shared_ptr<const LevelLibrary> levels = levelsToDrive(chosen, err);
+    if (!levels) {
         return nullptr;
     }
+    return start(chosen, std::move(levels), err);
+}
+
+std::unique_ptr<DrivenRun> DrivenRun::start(const DriveOptions& options,
+                                            std::shared_ptr<const LevelLibrary> levels,
+                                            std::ostream& err) {
+    SessionOptions sessionOptions;
+    sessionOptions.levels = std::move(levels);
     sessionOptions.seed = options.seed;
     sessionOptions.memorySave = true;
     auto session = std::make_unique<GameSession>(sessionOptions);
-    GameObject* car = startDrivenLevel(*session, chosen, err);
+    GameObject* car = startDrivenLevel(*session, options, err);
     if (car == nullptr || car->GetComponent<RaycastCar>() == nullptr) {
         return nullptr;
     }

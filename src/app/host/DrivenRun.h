@@ -8,6 +8,7 @@
 #include "app/host/DriveTelemetry.h"
 #include "engine/replay/DriveControls.h"
 #include "engine/replay/ReplayFile.h"
+#include "scenes/levels/LevelLibrary.h"
 
 namespace cs {
 
@@ -22,6 +23,10 @@ class DrivenRun {
   public:
     // The level started as `drive` starts it; nothing, with one line on `err`, when it cannot.
     static std::unique_ptr<DrivenRun> start(const DriveOptions& options, std::ostream& err);
+    // The same on these levels in place of the shipped ones.
+    static std::unique_ptr<DrivenRun> start(const DriveOptions& options,
+                                            std::shared_ptr<const LevelLibrary> levels,
+                                            std::ostream& err);
     ~DrivenRun();
     DrivenRun(const DrivenRun&) = delete;
     DrivenRun& operator=(const DrivenRun&) = delete;

@@ -5,9 +5,11 @@
 
 #include "app/host/DataFiles.h"
 #include "app/host/LevelFiles.h"
+#include "app/host/WatchedReplay.h"
 #include "platform/PlatformAccess.h"
 #include "race/GhostLoading.h"
 #include "race/RaceRecords.h"
+#include "race/WatchReplay.h"
 #include "scenes/Scenes.h"
 
 namespace cs {
@@ -78,6 +80,7 @@ GameSession::GameSession(SessionOptions options) {
     platform_->attach(*engine_);
     services_.emplace(platform_->services());
     linkPlatform(*engine_, *services_, config_);
+    levels_ = levels;
     linkLevels(*engine_, std::move(levels));
     registerGameScenes(engine_->scenes());
 }
@@ -94,6 +97,13 @@ void GameSession::boot() {
 
 bool GameSession::frame() {
     engine_->step();
+    if (std::optional<Replay> run = takeWatchReplayRequest(*engine_)) {
+        if (watcher_) {
+            watcher_(*run);
+        } else {
+            watchReplayHeadless(*this, *run);
+        }
+    }
     return !quit();
 }
 

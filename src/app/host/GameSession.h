@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/replay/ReplayFile.h"
 #include "platform/GameConfig.h"
 #include "platform/sandbox/SandboxPlatform.h"
 #include "scenes/levels/LevelLibrary.h"
@@ -50,12 +52,21 @@ class GameSession {
     // One frame; false once the game has quit.
     bool frame();
     bool quit() const { return engine_->app().quitRequested(); }
+    // The race levels the game plays.
+    const std::shared_ptr<const LevelLibrary>& levels() const { return levels_; }
+    // Who shows a finished run the race asks to watch again, after the frame that asked; the
+    // game waits meanwhile. Unless set, it is played headless and its end checked in the log.
+    void watchReplaysWith(std::function<void(const Replay&)> watcher) {
+        watcher_ = std::move(watcher);
+    }
 
   private:
     GameConfig config_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SandboxPlatform> platform_;
     std::optional<PlatformServices> services_;
+    std::shared_ptr<const LevelLibrary> levels_;
+    std::function<void(const Replay&)> watcher_;
 };
 
 }  // namespace cs

@@ -95,13 +95,32 @@ DriveOptions replayedOptions(const Replay& replay) {
     return options;
 }
 
+RunResult playToEnd(DrivenRun& run, const Replay& replay) {
+    DriveTelemetry now = run.read();
+    for (std::size_t frame = 0; frame < replay.frames.size(); ++frame) {
+        if (runIsOver(now, std::numeric_limits<double>::infinity())) {
+            break;
+        }
+        run.step(replayControls(replay, frame));
+        now = run.read();
+    }
+    return run.result(now);
+}
+
+std::string endComparison(const Replay& replay, const RunResult& replayed) {
+    if (replayed == replay.result) {
+        return "the run ended as recorded: " + describe(replayed);
+    }
+    return "the run did not end as recorded: recorded " + describe(replay.result) +
+           "; played again " + describe(replayed) +
+           (replayed.endPose != replay.result.endPose ? ", the car elsewhere" : "");
+}
+
 int compareResult(const Replay& replay, const RunResult& replayed, std::ostream& err) {
     if (replayed == replay.result) {
         return 0;
     }
-    err << "replay: the run did not end as recorded: recorded " << describe(replay.result)
-        << "; played again " << describe(replayed)
-        << (replayed.endPose != replay.result.endPose ? ", the car elsewhere" : "") << "\n";
+    err << "replay: " << endComparison(replay, replayed) << "\n";
     return 1;
 }
 
@@ -114,15 +133,7 @@ int runReplayHeadless(const std::string& file, std::ostream& out, std::ostream& 
     if (run == nullptr) {
         return 2;
     }
-    DriveTelemetry now = run->read();
-    for (std::size_t frame = 0; frame < replay->frames.size(); ++frame) {
-        if (runIsOver(now, std::numeric_limits<double>::infinity())) {
-            break;
-        }
-        run->step(replayControls(*replay, frame));
-        now = run->read();
-    }
-    const RunResult result = run->result(now);
+    const RunResult result = playToEnd(*run, *replay);
     printDone(out, result);
     return compareResult(*replay, result, err);
 }

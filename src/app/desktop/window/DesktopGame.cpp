@@ -16,6 +16,7 @@ namespace cs {
 DesktopGame::DesktopGame(Window& window, GameSession& session, FontAtlas* font)
     : window_(window),
       session_(session),
+      font_(font),
       painter_(font, batch_),
       clock_(session.engine().time().frameStep()),
       audio_(session.engine()) {
@@ -23,6 +24,11 @@ DesktopGame::DesktopGame(Window& window, GameSession& session, FontAtlas* font)
     Engine& engine = session.engine();
     engine.rendering().firstRunQualityLevel = firstRunQualityLevel(glRendererName());
     applyQualitySetting(engine);
+    session.watchReplaysWith([this](const Replay& run) { watchReplay(run); });
+}
+
+DesktopGame::~DesktopGame() {
+    session_.watchReplaysWith(nullptr);
 }
 
 bool DesktopGame::run(const Limits& limits) {
@@ -31,6 +37,10 @@ bool DesktopGame::run(const Limits& limits) {
     for (long long frame = 1; open_; ++frame) {
         applyWindowSettings();
         handleEvents();
+        if (clockStalled_) {
+            last = SDL_GetPerformanceCounter();
+            clockStalled_ = false;
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         const int steps = clock_.stepsOwed(static_cast<double>(now - last) / ticksPerSecond);
         last = now;

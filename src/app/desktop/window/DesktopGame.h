@@ -16,6 +16,7 @@
 #include "app/desktop/window/DrawTimer.h"
 #include "app/desktop/window/FrameClock.h"
 #include "app/desktop/window/Window.h"
+#include "engine/replay/ReplayFile.h"
 
 namespace cs {
 
@@ -26,6 +27,9 @@ class GameSession;
 class DesktopGame {
   public:
     DesktopGame(Window& window, GameSession& session, FontAtlas* font);
+    ~DesktopGame();
+    DesktopGame(const DesktopGame&) = delete;
+    DesktopGame& operator=(const DesktopGame&) = delete;
 
     struct Limits {
         std::optional<long long> frames;
@@ -72,6 +76,8 @@ class DesktopGame {
     bool blockedByModal(const SDL_Event& event) const;
     void wheel(const SDL_MouseWheelEvent& event);
     void stepEngine();
+    // A finished run the race asks to watch, shown over the game, which waits meanwhile.
+    void watchReplay(const Replay& run);
     void draw();
     // Shows the drawn picture; a timed frame ends here.
     void present();
@@ -79,6 +85,7 @@ class DesktopGame {
 
     Window& window_;
     GameSession& session_;
+    FontAtlas* font_;
     WorldRenderer world_;
     UiBatch batch_;
     WidgetPainter painter_;
@@ -98,6 +105,7 @@ class DesktopGame {
     bool keysHeldFed_ = false;
     bool latestShown_ = false;  // the window shows the engine's last step
     bool open_ = true;
+    bool clockStalled_ = false;               // real time went by without the game: owe it nothing
     std::optional<bool> fullScreen_, vsync_;  // as last applied
     Uint64 lastDrawn_ = 0;  // when a scripted run last drew, in performance-counter ticks
 };

@@ -37,13 +37,17 @@ int runReplayWindow(const ReplayOptions& options, std::ostream& out, std::ostrea
     if (!window) {
         return replayHeadless(options, out, err, "");
     }
-    const std::unique_ptr<DrivenRun> run = DrivenRun::start(replayedOptions(*replay), err);
-    if (run == nullptr) {
+    const std::unique_ptr<FontAtlas> font = FontAtlas::load(fontFile(), err);
+    ReplayView view(*window, font.get());
+    bool started = false;
+    const std::optional<RunResult> result = view.play(*replay, [&] {
+        std::unique_ptr<DrivenRun> run = DrivenRun::start(replayedOptions(*replay), err);
+        started = started || run != nullptr;
+        return run;
+    });
+    if (!started) {
         return 2;
     }
-    const std::unique_ptr<FontAtlas> font = FontAtlas::load(fontFile(), err);
-    ReplayView view(*window, *run, font.get());
-    const std::optional<RunResult> result = view.play(*replay);
     if (options.screenshot && !view.saveLastFrame(*options.screenshot)) {
         err << "carstunts: cannot write the screenshot " << *options.screenshot << "\n";
         return 1;
