@@ -50,6 +50,7 @@ CarModelDraws::CarModelDraws()
 
 void CarModelDraws::clear() {
     cars_.clear();
+    seeThrough_ = 0;
 }
 
 void CarModelDraws::add(const MeshRenderer& renderer, bool sharp, bool night) {
@@ -59,6 +60,8 @@ void CarModelDraws::add(const MeshRenderer& renderer, bool sharp, bool night) {
     const Mat4 placed = renderer.transform().localToWorld();
     const RaycastCar* physics = renderer.gameObject().GetComponent<RaycastCar>();
     const Color paint = renderer.material->color;
+    car.alpha = std::min(paint.a, 1.0f);
+    seeThrough_ += car.alpha < 1.0f ? 1 : 0;
     setSlot(car.colours, car.glow, CarPaint::Body, {paint.r, paint.g, paint.b}, 0);
     const Lamp head = night ? kHeadlightNight : kHeadlightDay;
     const bool braking = physics != nullptr && physics->throttleInput < -0.1f;
@@ -82,11 +85,15 @@ void CarModelDraws::add(const MeshRenderer& renderer, bool sharp, bool night) {
     }
 }
 
-void CarModelDraws::draw(const GlProgram& program, TriangleMeshDraws& meshes) const {
+void CarModelDraws::draw(const GlProgram& program, TriangleMeshDraws& meshes, Group group) const {
+    const bool seeThrough = group == Group::SeeThrough;
     for (const Car& car : cars_) {
+        if ((car.alpha < 1.0f) != seeThrough) {
+            continue;
+        }
         program.setVec3Array("uSlotColour", car.colours.data(), kCarPaintCount);
         program.setFloatArray("uSlotGlow", car.glow.data(), kCarPaintCount);
-        program.set("uMask", car.mask);
+        program.set("uMask", seeThrough ? car.alpha : car.mask);
         meshes.drawMesh(program, bodies_[static_cast<std::size_t>(car.model)], car.body);
         for (const Mat4& wheel : car.wheels) {
             meshes.drawMesh(program, wheel_, wheel);

@@ -25,8 +25,12 @@ class CarModelDraws {
     void clear();
     void add(const MeshRenderer& renderer, bool sharp, bool night);
     bool empty() const { return cars_.empty(); }
-    // With the world's triangle program in use (or the shadow map's).
-    void draw(const GlProgram& program, TriangleMeshDraws& meshes) const;
+    // The solid cars, or the see-through ones (a ghost: a car whose paint's alpha is under 1),
+    // with the world's triangle program in use (or the shadow map's). A see-through car's alpha
+    // goes out as the fragments' alpha, for blending over the picture.
+    enum class Group { Solid, SeeThrough };
+    void draw(const GlProgram& program, TriangleMeshDraws& meshes, Group group) const;
+    bool anySeeThrough() const { return seeThrough_ > 0; }
 
   private:
     struct Car {
@@ -36,11 +40,13 @@ class CarModelDraws {
         std::array<float, 3 * kCarPaintCount> colours{};
         std::array<float, kCarPaintCount> glow{};
         float mask = 1;  // written into the blur's mask: 0 leaves the car sharp
+        float alpha = 1;
     };
 
     std::array<std::shared_ptr<const TriangleMesh>, kCarModelCount> bodies_;
     std::shared_ptr<const TriangleMesh> wheel_;
     std::vector<Car> cars_;
+    int seeThrough_ = 0;
 };
 
 }  // namespace cs

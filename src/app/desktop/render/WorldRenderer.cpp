@@ -205,7 +205,7 @@ void WorldRenderer::renderShadowMap(const View& view) {
     for (const MeshRenderer* renderer : triangles_) {
         triangleMeshes_.draw(triangles, *renderer);
     }
-    carModels_.draw(triangles, triangleMeshes_);
+    carModels_.draw(triangles, triangleMeshes_, CarModelDraws::Group::Solid);
     shadows_->map.finish();
 }
 
@@ -253,7 +253,7 @@ void WorldRenderer::drawTriangleMeshes(const View& view, bool mapped) {
     }
     glEnable(GL_CULL_FACE);
     glFrontFace(view.mirrors ? GL_CW : GL_CCW);
-    carModels_.draw(shading.program(), triangleMeshes_);
+    carModels_.draw(shading.program(), triangleMeshes_, CarModelDraws::Group::Solid);
     glFrontFace(GL_CCW);
 }
 
@@ -266,6 +266,16 @@ void WorldRenderer::drawSeeThrough(const View& view) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     shading_.use(view.viewProjection, view.eye, view.sky, view.lights);
     cubes_.draw(CubeBatch::Group::SeeThrough);
+    if (carModels_.anySeeThrough()) {
+        // Only a see-through car's nearest faces show: its back faces are culled.
+        glEnable(GL_CULL_FACE);
+        glFrontFace(view.mirrors ? GL_CW : GL_CCW);
+        triangleShading_.use(view.viewProjection, view.eye, view.sky, view.lights);
+        carModels_.draw(triangleShading_.program(), triangleMeshes_,
+                        CarModelDraws::Group::SeeThrough);
+        glFrontFace(GL_CCW);
+        glDisable(GL_CULL_FACE);
+    }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
