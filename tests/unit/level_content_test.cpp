@@ -197,6 +197,7 @@ bool heldNear(const TrackWaypoints& line, std::size_t i) {
 TEST_P(EveryLevel, TheSpeedsSuitTheRoad) {
     const TrackWaypoints& line = level_.line();
     std::vector<Vec3> points = level_.worldLine();
+    std::vector<Vec3> ups = level_.worldUps();
     std::vector<float> d = level_.distances();
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_GE(line.speeds[i], 40.0f);
@@ -209,7 +210,11 @@ TEST_P(EveryLevel, TheSpeedsSuitTheRoad) {
             float radius =
                 horizontal(a) * horizontal(b) * horizontal(c) / std::max(twiceArea, 1e-6f) / 2;
             float v = line.speeds[i] / 3.6f;
-            EXPECT_LE(v * v / radius, 6.0f) << "cornering at point " << i;
+            // A road banked into the turn adds what gravity gives along it.
+            Vec3 inward = (points[i - 1] + points[i + 1]) * 0.5f - points[i];
+            float lean = horizontal(inward) > 1e-4f ? dot(ups[i], flatUnit(inward)) / ups[i].y : 0;
+            EXPECT_LE(v * v / radius, 6.0f + kGravity * std::max(lean, 0.0f))
+                << "cornering at point " << i;
         }
         if (i + 1 < points.size()) {
             float now = line.speeds[i] / 3.6f;

@@ -218,7 +218,7 @@ class Level {
     // Whether a solid surface, a swept road's triangles as the boxes, lies within `step` of `p`
     // along the road's normal `up` (a unit vector): a ray from beside `p` over the road.
     bool surfaceNear(Vec3 p, Vec3 up, float step) {
-        const float reach = 1.0f;
+        const float reach = 2.0f;  // under a hurdle's bar, inside the narrowest pipe
         const std::optional<float> t =
             engine_.physics().castAtScenery(p + up * reach, p - up * reach);
         return t && std::abs(reach - *t * 2 * reach) <= step;
