@@ -14,6 +14,6 @@ namespace cs {
 // with this number, and the replay recorded by the release build (tests/replays/) must still
 // reproduce its result: when either fails after a change of the simulation, bump this, pin the
 // hash again and re-record the replay with scripts/record-replay-fixture.
-inline constexpr std::uint32_t kPhysicsVersion = 3;
+inline constexpr std::uint32_t kPhysicsVersion = 4;
 
 }  // namespace cs

@@ -14,7 +14,8 @@ namespace cs {
 // only the curve and the car set the pace, such as a ramp's lip that throws a faster car past
 // its landing deck), the road's half width on the way to the point (metres) and whether that
 // way has no road under it (a jump's gap), and whether the road holds the car to it there (a
-// loop, a wall, a pipe: the car goes round such a bend as fast as it likes; empty: nowhere). Points
+// loop, a wall, a pipe: the car goes round such a bend as fast as it likes; empty: nowhere) and the
+// road surface's normal at the point (straight up on a slab; empty: up everywhere). Points
 // are kept in the coordinates of this object's parent, the level root, so they follow the level
 // wherever the race places it.
 class TrackWaypoints : public Behaviour<TrackWaypoints> {

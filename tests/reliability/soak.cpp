@@ -35,9 +35,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLevelsPerSet = 15;
-// Both sets of levels raced twice: by then every key the races write exists and every scene
-// has been built.
-constexpr int kDefaultWarmup = 2 * kLevelsPerSet * 2;
+// Both sets of levels raced three times: by then every key the races write exists, every scene
+// has been built and the allocator's heap has grown to what the largest stunt roads' meshes,
+// built and freed race after race, ask of it (it settles in the third round).
+constexpr int kDefaultWarmup = 2 * kLevelsPerSet * 3;
 // Growth allowed after warm-up: allocator slack, not a leak of a scene or a race per round.
 constexpr long long kResidentSlackBytes = 4LL << 20;
 constexpr long long kSaveSlackBytes = 16LL << 10;

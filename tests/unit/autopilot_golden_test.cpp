@@ -27,8 +27,8 @@
 namespace cs {
 namespace {
 
-constexpr const char* kTourTranscriptHash = "0a6eda9048a584f2";
-constexpr std::uint32_t kHashPinnedAtPhysicsVersion = 3;
+constexpr const char* kTourTranscriptHash = "c60d95400e6c5e03";
+constexpr std::uint32_t kHashPinnedAtPhysicsVersion = 4;
 constexpr const char* kHashLine = "transcript hash ";
 
 using TourRun = CommandResult;

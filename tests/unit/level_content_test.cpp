@@ -21,6 +21,13 @@ namespace {
 using namespace probe;
 
 constexpr float kGravity = 9.81f;
+// A pipe's floor is round: beside the line a swept road's surface may lie this far off the flat,
+// and further, by the bend's sag, between the line's points where the road bends over.
+constexpr float kSweptStep = 0.3f;
+// Room for the car each side of the line on a swept road.
+constexpr float kSweptRoom = 1.5f;
+// What a road passing over another leaves between them.
+constexpr float kHeadroom = 6.0f;
 
 struct TrackSet {
     const char* name;
@@ -39,14 +46,16 @@ class EveryLevel : public ::testing::TestWithParam<std::tuple<int, int>> {
     int index() const { return std::get<1>(GetParam()); }
 
     // No road under the middle of a to b: a gap to jump.
-    bool isGap(Vec3 a, Vec3 b) const {
+    bool isGap(Vec3 a, Vec3 b, Vec3 up) {
         std::vector<Vec3> middle = samples(a, b);
         return std::none_of(middle.begin() + 1, middle.end() - 1, [&](Vec3 p) {
             std::optional<Ground> g = level_.groundBelow(p);
-            return g && std::abs(g->height - p.y) < 0.5f;
+            return (g && std::abs(g->height - p.y) < 0.5f) || level_.surfaceNear(p, up, 0.5f);
         });
     }
     void expectJumpable(std::size_t lip) const;
+    void expectSweptRoad(std::size_t i, const std::vector<Vec3>& points,
+                         const std::vector<Vec3>& ups);
 
     Level level_;
 };
@@ -101,9 +110,14 @@ TEST_P(EveryLevel, TheDrivingLineRunsFromTheSpawnToPastTheFinish) {
 TEST_P(EveryLevel, TheDrivingLineRunsOnTheRoad) {
     std::vector<Vec3> points = level_.worldLine();
     std::vector<Vec3> side = sides(points);
+    std::vector<Vec3> ups = level_.worldUps();
     for (std::size_t i = 1; i < points.size(); ++i) {
-        if (isGap(points[i - 1], points[i])) {
+        if (isGap(points[i - 1], points[i], unit(ups[i - 1] + ups[i]))) {
             expectJumpable(i - 1);
+            continue;
+        }
+        if (!level_.onRoad(points[i - 1]) || !level_.onRoad(points[i])) {
+            expectSweptRoad(i, points, ups);
             continue;
         }
         Vec3 middle = (points[i - 1] + points[i]) * 0.5f;
@@ -118,6 +132,26 @@ TEST_P(EveryLevel, TheDrivingLineRunsOnTheRoad) {
                 ASSERT_TRUE(g && g->name == "Road") << "no road at point " << i << " " << across;
                 ASSERT_NEAR(g->height, p.y, kStep) << "a step near point " << i << " " << across;
             }
+        }
+    }
+}
+
+// A swept road from point i - 1 to point i: its surface under the line and beside it, along the
+// road's own normal (sideways on a wall, overhead on a loop's top).
+void EveryLevel::expectSweptRoad(std::size_t i, const std::vector<Vec3>& points,
+                                 const std::vector<Vec3>& ups) {
+    const Vec3 run = points[i] - points[i - 1];
+    const float bend = std::acos(std::clamp(dot(unit(ups[i - 1]), unit(ups[i])), -1.0f, 1.0f));
+    const float sag = run.length() * bend / 8;
+    const int steps = std::max(1, static_cast<int>(std::ceil(run.length() / 0.5f)));
+    for (int k = 0; k <= steps; ++k) {
+        const float t = static_cast<float>(k) / steps;
+        const Vec3 up = unit(ups[i - 1] * (1 - t) + ups[i] * t);
+        const Vec3 side = unit(cross(up, run));
+        for (float across : {-kSweptRoom, 0.0f, kSweptRoom}) {
+            const Vec3 p = points[i - 1] + run * t + side * across;
+            ASSERT_TRUE(level_.surfaceNear(p, up, kSweptStep + sag))
+                << "no swept road near point " << i << " " << across;
         }
     }
 }
@@ -152,16 +186,23 @@ void EveryLevel::expectJumpable(std::size_t lip) const {
     EXPECT_TRUE(g && g->name == "Road") << "landing at 150 km/h from point " << lip;
 }
 
+// Whether the road holds the car on the way to or from point i (a loop, a wall, a pipe): there
+// the road, not the tyres' grip, takes the car round.
+bool heldNear(const TrackWaypoints& line, std::size_t i) {
+    return i + 1 < line.held.size() && (line.held[i] || line.held[i + 1]);
+}
+
 // The line's speeds ask no more than the tyres give in a curve, and nitro only where the road
 // ahead is fast.
 TEST_P(EveryLevel, TheSpeedsSuitTheRoad) {
     const TrackWaypoints& line = level_.line();
     std::vector<Vec3> points = level_.worldLine();
+    std::vector<Vec3> ups = level_.worldUps();
     std::vector<float> d = level_.distances();
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_GE(line.speeds[i], 40.0f);
         EXPECT_LE(line.speeds[i], 180.0f);
-        if (i > 0 && i + 1 < points.size()) {
+        if (i > 0 && i + 1 < points.size() && !heldNear(line, i)) {
             Vec3 a = points[i - 1] - points[i];
             Vec3 b = points[i + 1] - points[i];
             Vec3 c = points[i + 1] - points[i - 1];
@@ -169,7 +210,11 @@ TEST_P(EveryLevel, TheSpeedsSuitTheRoad) {
             float radius =
                 horizontal(a) * horizontal(b) * horizontal(c) / std::max(twiceArea, 1e-6f) / 2;
             float v = line.speeds[i] / 3.6f;
-            EXPECT_LE(v * v / radius, 6.0f) << "cornering at point " << i;
+            // A road banked into the turn adds what gravity gives along it.
+            Vec3 inward = (points[i - 1] + points[i + 1]) * 0.5f - points[i];
+            float lean = horizontal(inward) > 1e-4f ? dot(ups[i], flatUnit(inward)) / ups[i].y : 0;
+            EXPECT_LE(v * v / radius, 6.0f + kGravity * std::max(lean, 0.0f))
+                << "cornering at point " << i;
         }
         if (i + 1 < points.size()) {
             float now = line.speeds[i] / 3.6f;
@@ -183,14 +228,25 @@ TEST_P(EveryLevel, TheSpeedsSuitTheRoad) {
     }
 }
 
+// Far apart along the road, two stretches are far apart on the map too; but a road may pass
+// over or under itself with headroom, and a loop's way out runs beside its way in, with air
+// between the two.
 TEST_P(EveryLevel, TheRoadNeverRunsOverItself) {
     std::vector<Vec3> points = level_.worldLine();
+    std::vector<Vec3> ups = level_.worldUps();
     std::vector<float> d = level_.distances();
+    const std::vector<float>& halfWidths = level_.line().halfWidths;
     for (std::size_t i = 0; i < points.size(); ++i) {
+        bool loopBetween = false;
         for (std::size_t j = i + 1; j < points.size(); ++j) {
-            if (d[j] - d[i] > 80) {
-                ASSERT_GT(horizontal(points[j] - points[i]), 40.0f) << i << " and " << j;
+            loopBetween = loopBetween || ups[j].y < -0.5f;
+            const Vec3 apart = points[j] - points[i];
+            if (d[j] - d[i] <= 80 || horizontal(apart) > 40.0f || std::abs(apart.y) >= kHeadroom) {
+                continue;
             }
+            ASSERT_TRUE(loopBetween) << i << " and " << j;
+            ASSERT_GT(horizontal(apart), halfWidths[i] + halfWidths[j] + 1.0f)
+                << i << " and " << j << " beside a loop";
         }
     }
 }
@@ -199,12 +255,20 @@ TEST_P(EveryLevel, TheRoadNeverRunsOverItself) {
 TEST_P(EveryLevel, CrashZonesCatchEveryFallAndNeverTheDrivingLine) {
     std::vector<Vec3> points = level_.worldLine();
     std::vector<Vec3> side = sides(points);
+    std::vector<float> d = level_.distances();
     for (std::size_t i = 0; i < points.size(); ++i) {
+        // Over a loop or a wall the fall is measured from the road at its foot.
+        float foot = points[i].y;
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            if (std::abs(d[j] - d[i]) < 100) {
+                foot = std::min(foot, points[j].y);
+            }
+        }
         for (float across : {-12.0f, 0.0f, 12.0f}) {
             std::optional<float> depth = level_.crashDepthBelow(points[i] + side[i] * across);
             ASSERT_TRUE(depth.has_value()) << "nothing to catch a fall near point " << i;
             EXPECT_GT(*depth, 2.0f);
-            EXPECT_LT(*depth, 40.0f);
+            EXPECT_LT(*depth - (points[i].y - foot), 40.0f) << "near point " << i;
         }
         if (i > 0) {
             for (Vec3 p : samples(points[i - 1], points[i])) {

@@ -41,6 +41,9 @@ inline float headingOf(Vec3 v) {
 inline float headingChange(float from, float to) {
     return std::abs(std::remainder(to - from, 360.0f));
 }
+inline Vec3 unit(Vec3 v) {
+    return v * (1 / v.length());
+}
 inline Vec3 flatUnit(Vec3 v) {
     float length = horizontal(v);
     return {v.x / length, 0, v.z / length};
@@ -108,6 +111,7 @@ class Level {
         });
         engine_.scenes().LoadScene("Race");
         engine_.step();
+        engine_.physics().simulate();  // the Bullet world built, for rays at the swept roads
         visit(*root_, [this](const GameObject& o) {
             const auto* box = o.GetComponent<BoxCollider>();
             if (box != nullptr) {
@@ -149,6 +153,17 @@ class Level {
             points.push_back(line().worldPoint(i));
         }
         return points;
+    }
+    // The road surface's normal at each point of the line, in world coordinates.
+    std::vector<Vec3> worldUps() const {
+        const Mat4 toWorld = root_->transform().localToWorld();
+        std::vector<Vec3> ups;
+        for (std::size_t i = 0; i < line().size(); ++i) {
+            const Vec3 local = line().points[i];
+            const Vec3 up = i < line().ups.size() ? line().ups[i] : Vec3{0, 1, 0};
+            ups.push_back(toWorld.transformPoint(local + up) - toWorld.transformPoint(local));
+        }
+        return ups;
     }
     // Distances along the driving line, point by point.
     std::vector<float> distances() const {
@@ -199,6 +214,14 @@ class Level {
     bool onRoad(Vec3 p) const {
         std::optional<Ground> g = groundBelow(p);
         return g && g->name == "Road" && std::abs(g->height - p.y) <= kStep;
+    }
+    // Whether a solid surface, a swept road's triangles as the boxes, lies within `step` of `p`
+    // along the road's normal `up` (a unit vector): a ray from beside `p` over the road.
+    bool surfaceNear(Vec3 p, Vec3 up, float step) {
+        const float reach = 2.0f;  // under a hurdle's bar, inside the narrowest pipe
+        const std::optional<float> t =
+            engine_.physics().castAtScenery(p + up * reach, p - up * reach);
+        return t && std::abs(reach - *t * 2 * reach) <= step;
     }
     // How far the road reaches to the side `side` (a unit vector) of `p`.
     float reach(Vec3 p, Vec3 side) const {

@@ -15,10 +15,13 @@ bool isSwept(PieceShape shape) {
     }
 }
 
-RoadPiece roadPieceOf(const Piece& piece, float width) {
+RoadPiece roadPieceOf(const Piece& piece, float width, bool onGround) {
     switch (piece.shape) {
-        case PieceShape::Bank:
-            return bankPiece(piece.turn, piece.radius, piece.bank, width);
+        case PieceShape::Bank: {
+            RoadPiece bank = bankPiece(piece.turn, piece.radius, piece.bank, width);
+            bank.keepsLowEdge = onGround;
+            return bank;
+        }
         case PieceShape::Crest:
             return crestPiece(piece.length, piece.rise, width);
         case PieceShape::Loop:

@@ -10,7 +10,7 @@ namespace cs {
 bool isSwept(PieceShape shape);
 
 // The swept road piece a level's piece stands for, `width` wide where it has no width of its
-// own.
-RoadPiece roadPieceOf(const Piece& piece, float width);
+// own; on a road laid on the ground a bank keeps its low edge out of the ground.
+RoadPiece roadPieceOf(const Piece& piece, float width, bool onGround);
 
 }  // namespace cs

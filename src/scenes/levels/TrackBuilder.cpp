@@ -28,8 +28,8 @@ struct TrackBounds {
 
 namespace {
 // A piece whose shape is not the road's own eases into it and back out over a few metres.
-std::vector<RoadPiece> sweptRun(const Piece& piece, float width) {
-    const RoadPiece road = roadPieceOf(piece, width);
+std::vector<RoadPiece> sweptRun(const Piece& piece, float width, bool onGround) {
+    const RoadPiece road = roadPieceOf(piece, width, onGround);
     if (road.section.kind == SectionKind::Flat && road.section.width == width) {
         return {road};
     }
@@ -60,7 +60,7 @@ void layPiece(TrackPath& path, const Piece& piece, const TrackStyle& style,
             jumps.push_back(path.jump(piece.gap, width, speed, kLandingSpeed));
             break;
         default:
-            path.swept(sweptRun(piece, width), speed);
+            path.swept(sweptRun(piece, width, style.reachesGround), speed);
             break;
     }
 }

@@ -124,6 +124,9 @@ PiecePose shapeAt(const RoadPiece& p, float s) {
         case PieceKind::Bank:
             shape.yaw = p.turn * kRadians * u;
             shape.bank = p.bank * kRadians * window(u, 0.3f);
+            if (p.keepsLowEdge) {
+                shape.up = p.section.width * 0.5f * std::sin(std::abs(shape.bank));
+            }
             break;
         case PieceKind::Crest: {
             // The pitch of a sine hump whose height is `rise`.

@@ -31,6 +31,8 @@ struct RoadPiece {
     float rise = 0;    // a crest's height, a jump's ramp angle in degrees
     float offset = 0;  // a loop's sideways step, a wall ride's wall radius, a jump's gap
     float hold = 0;    // m/s² pulling a car on it into the road
+    // A bank raised as it leans, its low edge kept at the road's height (a road on the ground).
+    bool keepsLowEdge = false;
     RoadSection section;
 };
 
