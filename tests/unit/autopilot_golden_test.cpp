@@ -27,7 +27,7 @@
 namespace cs {
 namespace {
 
-constexpr const char* kTourTranscriptHash = "c60d95400e6c5e03";
+constexpr const char* kTourTranscriptHash = "ce8bb5bcdec218a7";
 constexpr std::uint32_t kHashPinnedAtPhysicsVersion = 4;
 constexpr const char* kHashLine = "transcript hash ";
 

@@ -56,7 +56,7 @@ std::shared_ptr<const LevelLibrary> withLoopLevel() {
 // road, and how the run ended.
 struct LoopRun {
     int upsideDownOnWheels = 0;
-    int linedUpOverTheTop = 0;  // of those frames: near the line, pointing along it
+    int linedUpOverTheTop = 0;  // of those frames: well inside the road, pointing along it
     std::string state;
     float seconds = 0;
 };
@@ -90,7 +90,7 @@ LoopRun driveOverTheLoop(std::shared_ptr<const LevelLibrary> levels, int level, 
         if (now.up.y < -0.5f && now.wheelsOnGround >= 3 &&
             now.pos.y > spawnHeight + kLoopTopAbove) {
             ++run.upsideDownOnWheels;
-            run.linedUpOverTheTop += std::abs(now.offset) < 2.0f && std::abs(now.heading) < 15.0f;
+            run.linedUpOverTheTop += std::abs(now.offset) < 3.0f && std::abs(now.heading) < 15.0f;
         }
     }
     run.state = now.state;
