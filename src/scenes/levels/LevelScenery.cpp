@@ -10,6 +10,7 @@
 #include "scenes/levels/RoadClearance.h"
 #include "scenes/scenery/SceneryPalette.h"
 #include "scenes/scenery/SceneryProps.h"
+#include "scenes/scenery/StreetLamp.h"
 #include "scenes/scenery/Terrain.h"
 
 namespace cs {
@@ -22,6 +23,7 @@ constexpr float kGateClearance = 7.0f;  // from the road up to a gate's beam
 constexpr float kPillarStep = 28.0f;    // metres of road between pillars
 constexpr float kDistantDrop = 160.0f;  // from the lowest road down to the far ground
 constexpr int kIslands = 14;
+constexpr float kLampStep = 45.0f;  // metres of road between lamps, on alternate sides
 
 struct Meshes {
     TriangleMesh core;
@@ -144,6 +146,21 @@ void addRoadside(Context& c, const GroundRect& ground, float groundTop) {
     }
 }
 
+// Lamps along the road's edge, their heads over it well above a car, lit after dark.
+void addRoadLamps(Context& c, float groundTop) {
+    float side = 1.0f;
+    for (float at = c.level.spawn.at + 20.0f; at < c.path.distance(); at += kLampStep) {
+        const RoadPose pose = c.path.at(at);
+        Vec3 base = pose.offset(0, side * (0.5f * pose.width + 1.6f), 0);
+        base.y = groundTop;
+        if (!hidesFinish(c, at, side) && c.clearance.at(base) > 1.2f &&
+            pose.position.y < groundTop + 1.0f) {
+            addStreetLamp(c.meshes.coreOut, base, pose.right() * -side);
+        }
+        side = -side;
+    }
+}
+
 void addGrandstandBeside(Context& c, float at, float side, float ground) {
     constexpr float kLength = 28.0f;
     const RoadPose pose = c.path.at(at);
@@ -175,6 +192,7 @@ void dressGroundLevel(Context& c, const GroundStyle& style) {
     hills.seed = static_cast<std::uint32_t>(c.random.next() * 65535);
     addHills(c.meshes.core, hills, 16.0f);
     addRoadside(c, hills.flat, top);
+    addRoadLamps(c, top);
     const float cameraSide = c.level.finish.camera.across >= 0 ? 1.0f : -1.0f;
     addGrandstandBeside(c, c.level.finish.at - 22.0f, -cameraSide, top);
     addGrandstandBeside(c, c.level.spawn.at + 40.0f, 1.0f, top);
