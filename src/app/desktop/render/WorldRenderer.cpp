@@ -15,6 +15,8 @@ namespace cs {
 namespace {
 
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
+// The scenery's finer part, drawn only when the quality asks for it.
+constexpr std::string_view kSceneryDetailMesh = "scenery-detail";
 
 int scaledSide(int side, float scale) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
@@ -177,7 +179,9 @@ void WorldRenderer::collect(Engine& engine, const View& view, const RenderQualit
             continue;
         }
         if (renderer->triangles) {
-            triangles_.push_back(renderer);
+            if (quality.sceneryDetail || renderer->mesh != kSceneryDetailMesh) {
+                triangles_.push_back(renderer);
+            }
         } else {
             list_.add(*renderer, seen);
         }
