@@ -190,7 +190,7 @@ void dressGroundLevel(Context& c, const GroundStyle& style) {
     hills.flat = groundOf(road, c.level.style.track.width, style.margin);
     hills.top = top;
     hills.seed = static_cast<std::uint32_t>(c.random.next() * 65535);
-    addHills(c.meshes.core, hills, 16.0f);
+    addHills(c.meshes.core, hills, 26.0f);
     addRoadside(c, hills.flat, top);
     addRoadLamps(c, top);
     const float cameraSide = c.level.finish.camera.across >= 0 ? 1.0f : -1.0f;
@@ -257,7 +257,7 @@ void dressFloatingLevel(Context& c) {
     ground.halfSide = std::max(road.max.x - road.min.x, road.max.z - road.min.z) * 0.5f + 700.0f;
     ground.y = road.min.y - kDistantDrop;
     ground.seed = static_cast<std::uint32_t>(c.random.next() * 65535);
-    addDistantGround(c.meshes.core, ground, 48.0f);
+    addDistantGround(c.meshes.core, ground, 64.0f);
     addPillars(c, ground.y);
     addIslands(c, road);
 }
