@@ -55,7 +55,7 @@ void LowPolyMesh::box(Vec3 base, Vec3 size, float heading, Color sides, Color to
 }
 
 void LowPolyMesh::prism(Vec3 base, float bottom, float top, float height, int sides, float turn,
-                        Color colour) {
+                        Color colour, bool closedBelow) {
     const Vec3 apex = base + Vec3{0, height, 0};
     for (int i = 0; i < sides; ++i) {
         const float a0 = turn + 360.0f * static_cast<float>(i) / static_cast<float>(sides);
@@ -67,6 +67,9 @@ void LowPolyMesh::prism(Vec3 base, float bottom, float top, float height, int si
         } else {
             quad(base + r0 * bottom, base + r1 * bottom, apex + r1 * top, apex + r0 * top, colour);
             triangle(apex + r0 * top, apex + r1 * top, apex, colour);
+        }
+        if (closedBelow) {
+            triangle(base + r1 * bottom, base + r0 * bottom, base, colour);
         }
     }
 }

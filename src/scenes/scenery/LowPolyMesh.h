@@ -17,9 +17,9 @@ class LowPolyMesh {
     // A box standing on `base`, turned `heading` degrees about +Y; its top may be shaded apart.
     void box(Vec3 base, Vec3 size, float heading, Color sides, Color top);
     // A prism of `sides` faces standing on `base`, narrowing from `bottom` to `top` radius (a
-    // cone at 0), turned `turn` degrees.
+    // cone at 0), turned `turn` degrees; closed at the bottom when it is seen from below.
     void prism(Vec3 base, float bottom, float top, float height, int sides, float turn,
-               Color colour);
+               Color colour, bool closedBelow = false);
     // A lumpy rock: an octahedron stretched by `size`, its corners pushed by `jitter` (-1..1 each).
     void rock(Vec3 centre, Vec3 size, const float (&jitter)[6], Color colour);
 

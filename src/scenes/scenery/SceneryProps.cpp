@@ -26,15 +26,17 @@ Color pick(SceneryRandom& random, Color a, Color b, Color c) {
 
 }  // namespace
 
+// A round canopy in three faceted bands: flaring out, closing in, then a low cap.
 void addBroadleafTree(LowPolyMesh& out, Vec3 base, SceneryRandom& random) {
-    const float height = random.range(3.0f, 5.0f);
-    out.prism(base, 0.35f, 0.22f, height, 5, random.range(0, 72), palette::kTrunk);
-    const float radius = random.range(2.0f, 3.2f);
-    const float jitter[6] = {random.range(-1, 1), random.range(-1, 1), random.range(-1, 1),
-                             random.range(-1, 1), random.range(-1, 1), random.range(-1, 1)};
+    const float height = random.range(2.6f, 4.2f);
+    const float turn = random.range(0, 72);
+    out.prism(base, 0.35f, 0.22f, height + 0.5f, 5, turn, palette::kTrunk);
+    const float r = random.range(2.0f, 3.2f);
     const Color leaf = pick(random, palette::kLeaf, palette::kLeafLight, palette::kLeafDark);
-    out.rock(base + Vec3{0, height + radius * 0.5f, 0}, {radius, radius * 1.1f, radius}, jitter,
-             leaf);
+    const Vec3 crown = base + Vec3{0, height, 0};
+    out.prism(crown, 0.55f * r, r, 0.6f * r, 7, turn, leaf, true);
+    out.prism(crown + Vec3{0, 0.6f * r, 0}, r, 0.55f * r, 0.8f * r, 7, turn, leaf);
+    out.prism(crown + Vec3{0, 1.4f * r, 0}, 0.55f * r, 0.0f, 0.3f * r, 7, turn, leaf);
 }
 
 void addPineTree(LowPolyMesh& out, Vec3 base, SceneryRandom& random) {
@@ -45,7 +47,7 @@ void addPineTree(LowPolyMesh& out, Vec3 base, SceneryRandom& random) {
     for (int tier = 0; tier < 3; ++tier) {
         const float t = static_cast<float>(tier);
         out.prism(base + Vec3{0, (1.3f + 1.7f * t) * scale, 0}, (2.4f - 0.6f * t) * scale, 0.0f,
-                  (3.0f - 0.4f * t) * scale, 6, turn + 20 * t, leaf);
+                  (3.0f - 0.4f * t) * scale, 6, turn + 20 * t, leaf, true);
     }
 }
 
