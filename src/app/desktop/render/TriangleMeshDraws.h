@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/desktop/render/GlProgram.h"
+#include "engine/Math.h"
 
 namespace cs {
 
@@ -24,6 +25,8 @@ class TriangleMeshDraws {
 
     // Leaves another vertex array bound.
     void draw(const GlProgram& program, const MeshRenderer& renderer);
+    // Whether the renderer's mesh lies wholly outside the view's frustum.
+    bool outOfView(const MeshRenderer& renderer, const Mat4& viewProjection);
     // Frees the buffers of meshes no one holds any longer.
     void collect();
 
@@ -35,6 +38,8 @@ class TriangleMeshDraws {
         GLuint vertices = 0;
         GLuint indices = 0;
         GLsizei count = 0;
+        Vec3 centre;  // of a sphere round the mesh, in its object's space
+        float radius = 0;
     };
     const Upload& uploadOf(const std::shared_ptr<const TriangleMesh>& mesh);
     static void release(Upload& upload);

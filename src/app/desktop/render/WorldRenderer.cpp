@@ -239,6 +239,9 @@ void WorldRenderer::drawTriangleMeshes(const View& view, bool mapped) {
         shading.useShadows(shadows_->map.texture(), shadows_->matrix);
     }
     for (const MeshRenderer* renderer : triangles_) {
+        if (triangleMeshes_.outOfView(*renderer, view.viewProjection)) {
+            continue;
+        }
         const bool front = view.mirrors != turnsOver(renderer->transform().localToWorld());
         glFrontFace(front ? GL_CW : GL_CCW);
         if (renderer->triangles->doubleSided) {
