@@ -1,5 +1,6 @@
 // The scenery a level is dressed in: made from its road, it keeps out of the space a car drives
-// through on every shipped level, collides with nothing and is the same on every build.
+// through on every shipped level, collides with nothing, is the same on every build and is
+// built only where a window draws the world.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -105,6 +106,7 @@ TEST_F(LevelScenery, StaysOutOfTheRoadsSpaceAndDressesBesideOrBelowItOnEveryLeve
     for (const LevelSet set : {LevelSet::Gt, LevelSet::Impossible}) {
         for (int index = 0; index < kLevelCount; ++index) {
             Engine engine;
+            engine.rendering().drawsWorld = true;
             const GameObject& root = test::loadBuiltLevel(engine, levels->level(set, index));
             const Census census = censusOf(root);
             const std::string level =
@@ -121,6 +123,7 @@ TEST_F(LevelScenery, StaysOutOfTheRoadsSpaceAndDressesBesideOrBelowItOnEveryLeve
 
 TEST_F(LevelScenery, CollidesWithNothingAndIsTheSameOnEveryBuild) {
     Engine first, second;
+    first.rendering().drawsWorld = second.rendering().drawsWorld = true;
     const GameObject& a = test::loadBuiltLevel(first, levels->level(LevelSet::Gt, 0));
     const GameObject& b = test::loadBuiltLevel(second, levels->level(LevelSet::Gt, 0));
     std::vector<Collider*> colliders;
@@ -134,6 +137,12 @@ TEST_F(LevelScenery, CollidesWithNothingAndIsTheSameOnEveryBuild) {
         ASSERT_EQ(meshesA[m]->positions.size(), meshesB[m]->positions.size());
         EXPECT_EQ(meshesA[m]->positions, meshesB[m]->positions);
     }
+}
+
+TEST_F(LevelScenery, IsLeftOutWhereNoWindowDrawsTheWorld) {
+    Engine engine;
+    const GameObject& root = test::loadBuiltLevel(engine, levels->level(LevelSet::Gt, 0));
+    EXPECT_EQ(root.findChild("Scenery"), nullptr);
 }
 
 }  // namespace

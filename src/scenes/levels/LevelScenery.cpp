@@ -8,6 +8,7 @@
 #include "engine/Rendering.h"
 #include "engine/TriangleMesh.h"
 #include "scenes/levels/RoadClearance.h"
+#include "scenes/scenery/DrawnOnly.h"
 #include "scenes/scenery/SceneryPalette.h"
 #include "scenes/scenery/SceneryProps.h"
 #include "scenes/scenery/StreetLamp.h"
@@ -271,6 +272,9 @@ void attach(GameObject& object, const char* mesh, TriangleMesh& triangles) {
 }  // namespace
 
 void addLevelScenery(GameObject& root, const LevelDescription& level, const TrackPath& path) {
+    if (!worldIsDrawn(root)) {
+        return;
+    }
     Meshes meshes;
     Context context{level, path, RoadClearance(path.nodes()), SceneryRandom(seedOf(level, path)),
                     meshes};

@@ -5,6 +5,7 @@
 
 #include "engine/Rendering.h"
 #include "engine/TriangleMesh.h"
+#include "scenes/scenery/DrawnOnly.h"
 #include "scenes/scenery/LowPolyMesh.h"
 #include "scenes/scenery/SceneryPalette.h"
 #include "scenes/scenery/SceneryRandom.h"
@@ -169,6 +170,9 @@ void attach(GameObject& object, const char* mesh, TriangleMesh& triangles) {
 }  // namespace
 
 void addCityDressing(GameObject& city, const CityPlan& plan) {
+    if (!worldIsDrawn(city)) {
+        return;
+    }
     Output out;
     SceneryRandom random(kSeed);
     std::size_t next = 0;

@@ -19,7 +19,7 @@ struct CityPlan {
 // What makes the blocks a city, drawn only (nothing of it collides): windows, shop fronts,
 // cornices and rooftops on the blocks, street lamps along the pavements, the lanes' dashes and
 // a zebra crossing at every side of a junction. Two objects under `city` hold all of it (the
-// finer part, left out at the low quality, apart).
+// finer part, left out at the low quality, apart); built only where a window draws the world.
 void addCityDressing(GameObject& city, const CityPlan& plan);
 
 }  // namespace cs

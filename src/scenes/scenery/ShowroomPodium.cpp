@@ -5,6 +5,7 @@
 
 #include "engine/Rendering.h"
 #include "engine/TriangleMesh.h"
+#include "scenes/scenery/DrawnOnly.h"
 #include "scenes/scenery/LowPolyMesh.h"
 #include "scenes/scenery/SceneryPalette.h"
 
@@ -17,10 +18,10 @@ constexpr float kFloor = -2.0f;
 constexpr int kSides = 16;
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 
-constexpr Color kPodium{0.22f, 0.24f, 0.30f, 1};
-constexpr Color kPodiumStep{0.30f, 0.32f, 0.38f, 1};
-constexpr Color kFloorDark{0.16f, 0.17f, 0.22f, 1};
-constexpr Color kFloorLight{0.20f, 0.21f, 0.27f, 1};
+constexpr Color kPodium{0.30f, 0.32f, 0.40f, 1};
+constexpr Color kPodiumStep{0.40f, 0.42f, 0.50f, 1};
+constexpr Color kFloorDark{0.34f, 0.36f, 0.42f, 1};
+constexpr Color kFloorLight{0.42f, 0.44f, 0.50f, 1};
 constexpr Color kRingLight{1.0f, 0.8f, 0.45f, 0.25f};  // always glowing
 
 Vec3 around(float degrees, float radius, float y) {
@@ -54,6 +55,9 @@ void addLamp(GameObject& stage, const char* name, Vec3 at, Color colour) {
 }  // namespace
 
 void addShowroomPodium(GameObject& stage) {
+    if (!worldIsDrawn(stage)) {
+        return;
+    }
     TriangleMesh mesh;
     LowPolyMesh out(mesh);
     out.prism({0, -1.5f, 0}, 4.4f, 4.2f, 1.5f + kTurntableBottom, kSides, 0, kPodium);
