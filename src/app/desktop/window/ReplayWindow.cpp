@@ -37,7 +37,9 @@ int runReplayWindow(const ReplayOptions& options, std::ostream& out, std::ostrea
     if (!window) {
         return replayHeadless(options, out, err, "");
     }
-    const std::unique_ptr<DrivenRun> run = DrivenRun::start(replayedOptions(*replay), err);
+    DriveOptions drive = replayedOptions(*replay);
+    drive.drawsWorld = true;
+    const std::unique_ptr<DrivenRun> run = DrivenRun::start(drive, err);
     if (run == nullptr) {
         return 2;
     }
