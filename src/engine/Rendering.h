@@ -123,6 +123,9 @@ class RenderingSystem {
     // The level a first run starts at: what the renderer can draw within a frame's budget.
     int firstRunQualityLevel = 3;
     std::uint64_t framesRendered = 0;
+    // A window draws the world: the scenes build what is only there to be seen (the scenery).
+    // Headless runs leave it out.
+    bool drawsWorld = false;
 
     static constexpr std::string_view whiteTexture = "white";
 

@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "scenes/FreeModeScene.h"
 #include "scenes/levels/TrackKit.h"
+#include "scenes/scenery/CityDressing.h"
 
 namespace cs {
 
@@ -19,7 +20,10 @@ constexpr std::array<float, 9> kBuildingHeights{18, 30, 12, 24, 8, 36, 15, 27, 2
 
 constexpr Color kPavement{0.55f, 0.55f, 0.52f, 1};
 constexpr Color kAsphalt{0.22f, 0.22f, 0.24f, 1};
-constexpr Color kBuilding{0.62f, 0.58f, 0.52f, 1};
+constexpr std::array<Color, 4> kBuildings{{{0.78f, 0.52f, 0.40f, 1},
+                                           {0.86f, 0.80f, 0.66f, 1},
+                                           {0.56f, 0.66f, 0.68f, 1},
+                                           {0.70f, 0.62f, 0.56f, 1}}};
 constexpr Color kWall{0.4f, 0.38f, 0.36f, 1};
 
 // Where a car starts: the right-hand lane of the street at x = -37, facing up it (+z).
@@ -67,7 +71,7 @@ void buildBlocks(GameObject& city) {
             const float height = kBuildingHeights[next];
             addSolidBox(city, "Block" + std::to_string(next),
                         {{x, height * 0.5f, z}, {}, {kBuildingSide, height, kBuildingSide}},
-                        kBuilding);
+                        kBuildings[next % kBuildings.size()]);
             ++next;
         }
     }
@@ -88,6 +92,8 @@ GameObject& buildFreeModeCity(Scene& scene, freeModeController& freeMode) {
     GameObject& city = scene.createObject("City");
     buildGround(city);
     buildBlocks(city);
+    addCityDressing(city,
+                    {kStreets, kBlocks, kBuildingHeights, kBuildingSide, kStreetWidth, kCityEdge});
     buildGiftSpots(city, freeMode);
     GameObject& spawn = city.createChild("SpawnPoint");
     spawn.transform().setLocalPosition(kSpawn);

@@ -8,6 +8,7 @@
 #include "race/Cameras.h"
 #include "race/SceneRotators.h"
 #include "scenes/MainScene.h"
+#include "scenes/scenery/ShowroomPodium.h"
 
 namespace cs {
 
@@ -44,6 +45,7 @@ void buildShowroom(Scene& scene, MainMenuController& menu) {
     GameObject& turntable = stage.createChild("Turntable");
     turntable.AddComponent<MeshRenderer>().mesh = "turntable";
     turntable.AddComponent<GarageRotator>().speed = kTurntableDegreesPerFrame;
+    addShowroomPodium(stage);
 
     // The copies taken from here are active; the models themselves never are.
     GameObject& models = scene.createObject("VehicalTemplates");

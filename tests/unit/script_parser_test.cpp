@@ -40,6 +40,7 @@ TEST(ScriptParserTest, RefusesABadLineNamingItAndWhatIsWrong) {
         {"press A B", "script:1: usage: press NAME"},
         {"store earn int 1.5", "script:1: '1.5' is not a int value"},
         {"store earn double 1", "script:1: expected int|float|string, got 'double'"},
+        {"sky noon", "script:1: 'noon' is not day, dusk or night"},
         {"clock 2026-02-30T10:00:00",
          "script:1: '2026-02-30T10:00:00' is not a local date and time"},
         {"orientation sideways", "script:1: expected portrait|landscape|flat, got 'sideways'"},

@@ -26,6 +26,7 @@ struct DriveOptions {
     // The car's tuning given outright (a replay's: speed, nitro, accel, steering), in place of
     // the stock tuning or the save's.
     std::optional<std::array<int, 4>> tuning;
+    bool drawsWorld = false;  // a window draws the run: the level is built with its scenery
 };
 
 extern const char* const kDriveUsage;

@@ -33,6 +33,7 @@ std::unique_ptr<DrivenRun> DrivenRun::start(const DriveOptions& options,
     sessionOptions.seed = options.seed;
     sessionOptions.memorySave = true;
     auto session = std::make_unique<GameSession>(sessionOptions);
+    session->engine().rendering().drawsWorld = options.drawsWorld;
     GameObject* car = startDrivenLevel(*session, options, err);
     if (car == nullptr || car->GetComponent<RaycastCar>() == nullptr) {
         return nullptr;

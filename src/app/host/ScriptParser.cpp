@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 
+#include "app/host/ScriptSky.h"
 #include "app/host/ScriptValues.h"
 #include "engine/DeviceClock.h"
 #include "platform/sandbox/SandboxPlatform.h"
@@ -187,6 +188,11 @@ const std::map<std::string, Form, std::less<>>& commandForms() {
               return needCount(w[1], "N", std::numeric_limits<long long>::max());
           }}},
         {"load", {1, 1, "load SCENE", nullptr}},
+        {"sky",
+         {1, 1, "sky day|dusk|night",
+          [](const Words& w) {
+              return isSkyName(w[1]) ? "" : "'" + w[1] + "' is not day, dusk or night";
+          }}},
         {"press", {1, 1, "press NAME", nullptr}},
         {"down", {1, 1, "down NAME", nullptr}},
         {"up", {1, 1, "up NAME", nullptr}},

@@ -6,6 +6,7 @@
 #include "app/host/GameSession.h"
 #include "app/host/SceneQueries.h"
 #include "app/host/ScriptHost.h"
+#include "app/host/ScriptSky.h"
 #include "app/host/ScriptValues.h"
 #include "engine/Physics.h"
 #include "engine/TextEscape.h"
@@ -59,7 +60,7 @@ ScriptRunner::Failure ScriptRunner::execute(const Words& w) {
     if (name == "wait" || name == "frames" || name == "until-scene" || name == "wait-for") {
         return executeTime(w);
     }
-    if (name == "store" || name == "clock" || name == "seed" || name == "load") {
+    if (name == "store" || name == "clock" || name == "seed" || name == "load" || name == "sky") {
         return executeSetup(w);
     }
     if (name == "ads" || name == "gpg" || name == "dialog" || name == "review") {
@@ -155,6 +156,8 @@ ScriptRunner::Failure ScriptRunner::executeSetup(const Words& w) {
         engine.clock().set(*parseLocalDateTime(w[1]), engine.time().realtimeSinceStartup());
     } else if (w[0] == "seed") {
         engine.random().reseed(static_cast<std::uint64_t>(*parseInteger(w[1])));
+    } else if (w[0] == "sky") {
+        setSky(engine, w[1]);
     } else if (!engine.scenes().LoadScene(w[1])) {
         return "expected a scene named " + w[1] + " in the build, found none";
     } else {

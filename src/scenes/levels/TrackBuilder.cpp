@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/levels/DrivingLine.h"
+#include "scenes/levels/LevelScenery.h"
 #include "scenes/levels/SweptPieces.h"
 #include "scenes/levels/TrackDressing.h"
 #include "scenes/levels/TrackKit.h"
@@ -191,6 +192,7 @@ void buildLevel(GameObject& root, const LevelDescription& level) {
         addGround(root, bounds, *level.style.ground, style.groundTop);
     }
     addCrashFloor(root, bounds, level.style.crashFloor);
+    addLevelScenery(root, level, path);
 }
 
 }  // namespace cs

@@ -12,9 +12,9 @@ struct Row {
 };
 
 constexpr std::array<Row, 3> kRows{{
-    {1, {"low", 0.75f, false, ShadowKind::Blob, 0.5f, 2.0f}},
-    {3, {"medium", 1.0f, true, ShadowKind::Blob, 1.0f, 1.0f}},
-    {5, {"high", 1.0f, true, ShadowKind::Mapped, 1.0f, 0.0f}},
+    {1, {"low", 0.75f, false, ShadowKind::Blob, 0.5f, 2.0f, false}},
+    {3, {"medium", 1.0f, true, ShadowKind::Blob, 1.0f, 1.0f, true}},
+    {5, {"high", 1.0f, true, ShadowKind::Mapped, 1.0f, 0.0f, true}},
 }};
 
 constexpr int kLowLevel = 1;

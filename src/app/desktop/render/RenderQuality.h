@@ -17,6 +17,9 @@ struct RenderQuality {
     // Scenery density: a solid cube (not a car's) smaller on the screen than this many pixels
     // across is left out; 0 draws them all.
     float smallestPixels;
+    // The scenery's finer part (every other tree and rock, the rooftops' clutter, the awnings)
+    // is drawn.
+    bool sceneryDetail;
 };
 
 // The row for the platform quality level the settings store (1, 3 or 5); a level between two

@@ -11,7 +11,6 @@ namespace cs {
 namespace {
 
 constexpr float kSunStrength = 0.85f;
-const Vec3 kDefaultTowardSun{0.35f, 0.85f, -0.4f};
 
 Vec3 unit(Vec3 v) {
     const float length = v.length();
@@ -39,9 +38,8 @@ void placeSun(LightRig& rig, const std::vector<Light*>& lights, const SkyColours
             return;
         }
     }
-    rig.towardSun = unit(kDefaultTowardSun);
-    const Vec3 tint = Vec3{1, 1, 1} * 0.75f + rgb(sky.horizon) * 0.25f;
-    rig.sunColour = tint * (kSunStrength * (0.35f + 0.65f * sky.brightness));
+    rig.towardSun = sky.towardSun;
+    rig.sunColour = sky.sunColour;
 }
 
 void putVec3(std::array<float, 3 * kMaxPointLights>& out, std::size_t index, Vec3 v) {

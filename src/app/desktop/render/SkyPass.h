@@ -7,8 +7,8 @@
 
 namespace cs {
 
-// The sky's gradient on the far plane, drawn after the solid world with the depth test: only
-// the pixels nothing covers are shaded.
+// The sky's gradient with its sun or moon (and stars at night) on the far plane, drawn after the
+// solid world with the depth test: only the pixels nothing covers are shaded.
 class SkyPass {
   public:
     SkyPass();
@@ -20,7 +20,7 @@ class SkyPass {
 
   private:
     GlProgram program_;
-    GLint inverseViewProjection_, zenith_, horizon_;
+    GLint inverseViewProjection_, zenith_, horizon_, towardSun_, disc_, stars_;
     GLuint array_ = 0;
 };
 

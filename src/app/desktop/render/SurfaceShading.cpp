@@ -32,6 +32,7 @@ SurfaceShading::SurfaceShading(Surface surface, bool shadowed)
       towardSun_(program_.uniform("uTowardSun")),
       sunColour_(program_.uniform("uSunColour")),
       haze_(program_.uniform("uHaze")),
+      glow_(program_.uniform("uGlow")),
       pointCount_(program_.uniform("uPointCount")),
       pointPosition_(program_.uniform("uPointPosition")),
       pointColour_(program_.uniform("uPointColour")),
@@ -49,6 +50,7 @@ void SurfaceShading::use(const Mat4& viewProjection, Vec3 eye, const SkyColours&
     setVec3(groundAmbient_, sky.groundAmbient);
     setVec3(towardSun_, rig.towardSun);
     setVec3(sunColour_, rig.sunColour);
+    glUniform1f(glow_, sky.night ? 1.0f : 0.0f);
     glUniform1i(pointCount_, rig.pointCount);
     if (rig.pointCount > 0) {
         glUniform3fv(pointPosition_, rig.pointCount, rig.pointPositions.data());

@@ -28,7 +28,7 @@ class SurfaceShading {
 
   private:
     GlProgram program_;
-    GLint viewProjection_, eye_, skyAmbient_, groundAmbient_, towardSun_, sunColour_, haze_,
+    GLint viewProjection_, eye_, skyAmbient_, groundAmbient_, towardSun_, sunColour_, haze_, glow_,
         pointCount_, pointPosition_, pointColour_, pointRange_, shadowMatrix_, shadowMap_;
 };
 

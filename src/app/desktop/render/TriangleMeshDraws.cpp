@@ -25,6 +25,20 @@ std::vector<float> interleave(const TriangleMesh& mesh) {
     return out;
 }
 
+void boundSphere(const TriangleMesh& mesh, Vec3& centre, float& radius) {
+    Vec3 low = mesh.positions.front(), high = low;
+    for (const Vec3 p : mesh.positions) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+    centre = (low + high) * 0.5f;
+    radius = (high - low).length() * 0.5f;
+}
+
+Vec3 column(const Mat4& m, int c) {
+    return {m.at(0, c), m.at(1, c), m.at(2, c)};
+}
+
 }  // namespace
 
 TriangleMeshDraws::~TriangleMeshDraws() {
@@ -60,6 +74,9 @@ const TriangleMeshDraws::Upload& TriangleMeshDraws::uploadOf(
     upload.mesh = mesh;
     upload.key = mesh.get();
     upload.count = static_cast<GLsizei>(mesh->indices.size());
+    if (!mesh->positions.empty()) {
+        boundSphere(*mesh, upload.centre, upload.radius);
+    }
     const std::vector<float> vertices = interleave(*mesh);
     glGenVertexArrays(1, &upload.array);
     glGenBuffers(1, &upload.vertices);
@@ -79,6 +96,33 @@ const TriangleMeshDraws::Upload& TriangleMeshDraws::uploadOf(
                               reinterpret_cast<const void*>(3 * attribute * sizeof(float)));
     }
     return upload;
+}
+
+// The sphere against each clip plane, taken from the matrix's rows (w ± x, w ± y, w ± z).
+bool TriangleMeshDraws::outOfView(const MeshRenderer& renderer, const Mat4& viewProjection) {
+    const std::shared_ptr<const TriangleMesh>& mesh = renderer.triangles;
+    if (!mesh || mesh->indices.empty()) {
+        return true;
+    }
+    const Upload& upload = uploadOf(mesh);
+    const Mat4 model = renderer.transform().localToWorld();
+    const Vec3 centre = column(model, 3) + column(model, 0) * upload.centre.x +
+                        column(model, 1) * upload.centre.y + column(model, 2) * upload.centre.z;
+    const float scale =
+        std::max({column(model, 0).length(), column(model, 1).length(), column(model, 2).length()});
+    const float radius = upload.radius * scale;
+    for (int row = 0; row < 3; ++row) {
+        for (const float sign : {1.0f, -1.0f}) {
+            const Vec3 n{viewProjection.at(3, 0) + sign * viewProjection.at(row, 0),
+                         viewProjection.at(3, 1) + sign * viewProjection.at(row, 1),
+                         viewProjection.at(3, 2) + sign * viewProjection.at(row, 2)};
+            const float d = viewProjection.at(3, 3) + sign * viewProjection.at(row, 3);
+            if (dot(n, centre) + d < -radius * n.length()) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void TriangleMeshDraws::draw(const GlProgram& program, const MeshRenderer& renderer) {

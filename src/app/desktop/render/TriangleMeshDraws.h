@@ -29,6 +29,8 @@ class TriangleMeshDraws {
     // bound.
     void drawMesh(const GlProgram& program, const std::shared_ptr<const TriangleMesh>& mesh,
                   const Mat4& model);
+    // Whether the renderer's mesh lies wholly outside the view's frustum.
+    bool outOfView(const MeshRenderer& renderer, const Mat4& viewProjection);
     // Frees the buffers of meshes no one holds any longer.
     void collect();
 
@@ -40,6 +42,8 @@ class TriangleMeshDraws {
         GLuint vertices = 0;
         GLuint indices = 0;
         GLsizei count = 0;
+        Vec3 centre;  // of a sphere round the mesh, in its object's space
+        float radius = 0;
     };
     const Upload& uploadOf(const std::shared_ptr<const TriangleMesh>& mesh);
     static void release(Upload& upload);

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 constexpr float kNightBrightness = 0.5f;  // a sky darker than this is night: headlights on
+// The scenery's finer part, drawn only when the quality asks for it.
+constexpr std::string_view kSceneryDetailMesh = "scenery-detail";
 
 int scaledSide(int side, float scale) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
@@ -180,7 +182,9 @@ void WorldRenderer::collect(Engine& engine, const View& view, const RenderQualit
             continue;
         }
         if (renderer->triangles) {
-            triangles_.push_back(renderer);
+            if (quality.sceneryDetail || renderer->mesh != kSceneryDetailMesh) {
+                triangles_.push_back(renderer);
+            }
         } else {
             list_.add(*renderer, seen);
         }
@@ -242,6 +246,9 @@ void WorldRenderer::drawTriangleMeshes(const View& view, bool mapped) {
         shading.useShadows(shadows_->map.texture(), shadows_->matrix);
     }
     for (const MeshRenderer* renderer : triangles_) {
+        if (triangleMeshes_.outOfView(*renderer, view.viewProjection)) {
+            continue;
+        }
         const bool front = view.mirrors != turnsOver(renderer->transform().localToWorld());
         glFrontFace(front ? GL_CW : GL_CCW);
         if (renderer->triangles->doubleSided) {

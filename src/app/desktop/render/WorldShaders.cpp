@@ -130,6 +130,7 @@ uniform int uTwoSided;
 uniform vec3 uSlotColour[3];
 uniform float uSlotGlow[3];
 uniform float uMask;
+uniform float uGlow;
 uniform int uPointCount;
 uniform vec3 uPointPosition[4];
 uniform vec3 uPointColour[4];
@@ -142,6 +143,7 @@ uniform mat4 uShadowMatrix;
 out vec3 vShadowAt;
 #endif
 const vec3 kTowardFill = normalize(vec3(-0.5, 0.3, 0.6));
+const vec3 kGlowColour = vec3(1.0, 0.86, 0.56);
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     mat3 m = mat3(uModel);
@@ -159,10 +161,16 @@ void main() {
         float facing = 0.2 + 0.8 * max(dot(n, normalize(toLamp)), 0.0);
         light += uPointColour[i] * (reach * reach * facing);
     }
+    // A car's paint slots carry their colour and glow; otherwise a vertex alpha under 0.35
+    // marks a surface that always glows, under 0.75 one that glows after dark (lamp glass,
+    // windows).
     int slot = aColour.r < 0.0 ? int(-aColour.r - 0.5) : -1;
     vec3 base = slot >= 0 ? uSlotColour[slot] : aColour.rgb;
-    float glow = slot >= 0 ? uSlotGlow[slot] : 0.0;
-    vLit = vec4(mix(base * light, base, glow), aColour.a * uMask);
+    float glow = slot >= 0 ? uSlotGlow[slot]
+                           : (aColour.a < 0.35 ? 1.0 : (aColour.a < 0.75 ? uGlow : 0.0));
+    vec3 glowColour = slot >= 0 ? base : kGlowColour;
+    float alpha = aColour.a < 0.75 ? 1.0 : aColour.a;
+    vLit = vec4(mix(base * light, glowColour, glow), alpha * uMask);
     vSunLit = base * uSunColour * (max(dot(n, uTowardSun), 0.0) * (1.0 - glow));
     vFromEye = world.xyz - uEye;
 #ifdef SHADOWED
@@ -223,14 +231,27 @@ void main() {
 }
 )";
 
+// The sun's (or moon's) disc with a glow round it, and after dark a field of stars: a cell of
+// the view directions' grid holds a star when its hash falls high enough.
 const char* const kSkyFragment = R"(#version 330 core
 noperspective in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
+uniform vec3 uTowardSun;
+uniform vec3 uDisc;
+uniform float uStars;
 out vec4 fragColor;
 void main() {
-    float up = normalize(vRay).y;
+    vec3 ray = normalize(vRay);
+    float up = ray.y;
     vec3 sky = mix(uHorizon, uZenith, smoothstep(0.0, 0.55, up));
+    float toSun = max(dot(ray, uTowardSun), 0.0);
+    sky += uDisc * (smoothstep(0.9990, 0.9994, toSun) + 0.22 * pow(toSun, 48.0));
+    if (uStars > 0.0 && up > 0.05) {
+        vec3 cell = floor(ray * 260.0);
+        float star = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+        sky += vec3(step(0.9975, star) * uStars * smoothstep(0.05, 0.3, up));
+    }
     vec3 below = mix(uHorizon, uHorizon * 0.55, smoothstep(0.0, 0.3, -up));
     fragColor = vec4(up >= 0.0 ? sky : below, 1.0);
 }

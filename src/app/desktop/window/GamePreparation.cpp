@@ -24,6 +24,7 @@ PreparedGame prepare(const CommandLine& line, std::shared_ptr<const LevelLibrary
     game.font = FontAtlas::load(fontFile(), problem);
     game.fontProblem = problem.str();
     game.session = std::make_unique<GameSession>(sessionOptions(line, nullptr, std::move(levels)));
+    game.session->engine().rendering().drawsWorld = true;
     game.session->boot();
     return game;
 }

@@ -41,7 +41,9 @@ int runReplayWindow(const ReplayOptions& options, std::ostream& out, std::ostrea
     ReplayView view(*window, font.get());
     bool started = false;
     const std::optional<RunResult> result = view.play(*replay, [&] {
-        std::unique_ptr<DrivenRun> run = DrivenRun::start(replayedOptions(*replay), err);
+        DriveOptions drive = replayedOptions(*replay);
+        drive.drawsWorld = true;
+        std::unique_ptr<DrivenRun> run = DrivenRun::start(drive, err);
         started = started || run != nullptr;
         return run;
     });
