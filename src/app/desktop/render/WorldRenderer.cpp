@@ -52,12 +52,13 @@ bool WorldRenderer::draw(Engine& engine, int width, int height) {
     engine.rendering().screenWidth = width;
     engine.rendering().screenHeight = height;
     const Frame frame = planFrame(engine, width, height);
-    const View view = viewOf(engine, frame.camera,
-                             static_cast<float>(width) / static_cast<float>(height), frame.height);
+    View view = viewOf(engine, frame.camera, static_cast<float>(width) / static_cast<float>(height),
+                       frame.height);
     const bool mapped = frame.camera != nullptr && frame.quality->shadows == ShadowKind::Mapped;
     if (frame.camera != nullptr) {
         collect(engine, view, *frame.quality,
                 frame.offScreen && frame.smeared && maskKeepsPlayerSharp(engine));
+        runEffects(engine, view, frame, width, height);
     }
     if (mapped) {
         renderShadowMap(view);
@@ -93,6 +94,22 @@ WorldRenderer::Frame WorldRenderer::planFrame(Engine& engine, int width, int hei
         frame.height = height;
     }
     return frame;
+}
+
+// Only a driving camera's world has effects; a shake nudges the picture drawn, not the camera.
+void WorldRenderer::runEffects(Engine& engine, View& view, const Frame& frame, int width,
+                               int height) {
+    if (!blursMotion(*frame.camera)) {
+        return;
+    }
+    if (!effects_) {
+        effects_ = std::make_unique<SceneEffects>();
+    }
+    effects_->update(engine, renderers_, list_.solid(), frame.quality->particleShare);
+    view.viewProjection = effects_->shake() * view.viewProjection;
+    const Transform& eye = frame.camera->transform();
+    effects_->build({view.eye, eye.rotation().rotate({1, 0, 0}), eye.rotation().rotate({0, 1, 0}),
+                     static_cast<float>(width) / static_cast<float>(height)});
 }
 
 void WorldRenderer::bindScene(const Frame& frame) {
@@ -155,9 +172,17 @@ void WorldRenderer::drawWorld(const View& view, bool mapped) {
             blobs_.draw(list_, view.viewProjection);
         }
     }
+    const bool effects = view.camera != nullptr && effects_ && blursMotion(*view.camera);
+    if (effects) {
+        effects_->drawOnGround(view.viewProjection);
+    }
     sky_.draw(view.sky, view.viewProjection.inverse());
     if (view.camera != nullptr) {
         drawSeeThrough(view);
+    }
+    if (effects) {
+        effects_->drawInAir(view.viewProjection);
+        effects_->drawOnScreen();
     }
 }
 
@@ -173,7 +198,7 @@ void WorldRenderer::collect(Engine& engine, const View& view, const RenderQualit
     triangles_.clear();
     for (const MeshRenderer* renderer : renderers_) {
         if (!renderer->enabled() || renderer->material == nullptr ||
-            renderer->material->color.a <= 0.0f) {
+            renderer->material->color.a <= 0.0f || SceneEffects::drawsItself(*renderer)) {
             continue;
         }
         if (renderer->triangles) {

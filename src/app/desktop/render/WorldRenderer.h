@@ -12,6 +12,7 @@
 #include "app/desktop/render/MotionBlurPass.h"
 #include "app/desktop/render/MotionBlurSettings.h"
 #include "app/desktop/render/RenderQuality.h"
+#include "app/desktop/render/SceneEffects.h"
 #include "app/desktop/render/SceneLights.h"
 #include "app/desktop/render/SceneTarget.h"
 #include "app/desktop/render/ShadowMap.h"
@@ -82,6 +83,7 @@ class WorldRenderer {
     SceneTarget& offScreenWorld();
     MotionBlurPass& blurPass();
     void scaleUp(int width, int height);
+    void runEffects(Engine& engine, View& view, const Frame& frame, int width, int height);
 
     SurfaceShading shading_{Surface::Cubes, false};
     SurfaceShading triangleShading_{Surface::Triangles, false};
@@ -93,6 +95,8 @@ class WorldRenderer {
     // race's): the menus never wait on the blur's shaders.
     std::unique_ptr<SceneTarget> offScreen_;
     std::unique_ptr<MotionBlurPass> blur_;
+    // Made for the first frame a driving camera shows.
+    std::unique_ptr<SceneEffects> effects_;
     // Made for the first frame at the high quality.
     struct Shadows {
         SurfaceShading shading{Surface::Cubes, true};
