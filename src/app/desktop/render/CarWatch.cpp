@@ -18,6 +18,9 @@ namespace {
 constexpr float kTeleport = 12.0f;      // metres in a frame: the car was put back
 constexpr float kSlideSideways = 3.2f;  // m/s across a tyre: it slides
 constexpr float kSlideGrip = 0.8f;      // the tyre's grip below this: it slides
+constexpr float kSlideTurn = 9.0f;      // m/s² of cornering: the tyres squeal and mark the road
+constexpr float kSlideBrake = 7.5f;     // m/s² of braking likewise
+constexpr float kSpinSpeed = 7.0f;      // m/s: below it, full throttle spins the rear wheels
 constexpr float kScrapeSpeed = 5.0f;    // m/s: the body throws sparks where it touches
 constexpr float kHitChange = 9.0f;      // m/s of speed lost in a frame: a hard hit
 constexpr float kHardFall = 6.5f;       // m/s downward at touch-down: a hard landing
@@ -32,6 +35,25 @@ Vec3 column(const Mat4& m, int c) {
 Vec3 velocityOf(const RaycastCar& car) {
     const auto* body = car.gameObject().GetComponent<Rigidbody>();
     return body != nullptr ? body->velocity : Vec3{};
+}
+
+// How hard a tyre works, 1 and above where it slides or squeals: across its axle, by Bullet's
+// grip, in a hard turn or stop, or spinning at a full-throttle start (the rear wheels).
+float slideOf(const RaycastCar& car, int index, const RaycastCar::WheelPose& wheel, Vec3 velocity,
+              Vec3 acceleration) {
+    const Vec3 axle = wheel.rotation.rotate({1, 0, 0});
+    const Vec3 nose = car.transform().forward();
+    const float speed = velocity.length();
+    float slide = std::max(std::abs(dot(velocity, axle)) / kSlideSideways,
+                           (1.0f - wheel.grip) / (1.0f - kSlideGrip));
+    slide = std::max(slide, std::abs(dot(acceleration, axle)) / kSlideTurn);
+    if (dot(velocity, nose) > 0.0f) {
+        slide = std::max(slide, -dot(acceleration, nose) / kSlideBrake);
+    }
+    if (index >= 2 && car.throttleInput > 0.8f && speed < kSpinSpeed) {
+        slide = std::max(slide, 1.2f);
+    }
+    return speed > 1.0f ? slide : 0.0f;
 }
 
 }  // namespace
@@ -71,6 +93,7 @@ void CarWatch::watch(const CarScene& scene, float dt, const Outputs& out) {
         car_ = &car;
         position_ = position;
         velocity_ = velocity;
+        acceleration_ = {};
         airTime_ = 0;
         fallSpeed_ = 0;
         for (int i = 0; i < RaycastCar::kWheelCount; ++i) {
@@ -85,6 +108,8 @@ void CarWatch::watch(const CarScene& scene, float dt, const Outputs& out) {
                               velocity, kFlameRate * dt);
         }
     }
+    const Vec3 change = (velocity - velocity_) * (1.0f / dt);
+    acceleration_ = acceleration_ + (change - acceleration_) * std::min(1.0f, 10.0f * dt);
     wheels(car, scene, dt, out);
     body(car, velocity, dt, out);
     landing(car, velocity, dt, out);
@@ -102,10 +127,8 @@ void CarWatch::wheels(const RaycastCar& car, const CarScene& scene, float dt, co
             continue;
         }
         const Vec3 axle = wheel.rotation.rotate({1, 0, 0});
-        const float sideways = std::abs(dot(velocity, axle));
-        const float slide =
-            std::max(sideways / kSlideSideways, (1.0f - wheel.grip) / (1.0f - kSlideGrip));
-        const bool sliding = speed > 2.0f && slide >= 1.0f;
+        const float slide = slideOf(car, i, wheel, velocity, acceleration_);
+        const bool sliding = slide >= 1.0f;
         if (onEarth(wheel.contact, scene)) {
             out.skids.lift(i);
             const float amount =

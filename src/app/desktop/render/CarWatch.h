@@ -46,6 +46,7 @@ class CarWatch {
     const RaycastCar* car_ = nullptr;
     Vec3 position_;
     Vec3 velocity_;
+    Vec3 acceleration_;  // smoothed over a few frames
     float airTime_ = 0;
     float fallSpeed_ = 0;  // the fastest the car came down while in the air
 };

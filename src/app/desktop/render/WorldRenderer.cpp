@@ -186,11 +186,25 @@ void WorldRenderer::drawWorld(const View& view, bool mapped) {
     }
 }
 
-void WorldRenderer::collect(Engine& engine, const View& view, const RenderQuality& quality,
-                            bool masked) {
+void WorldRenderer::followFrame(Engine& engine) {
+    const Camera* camera = activeCamera(engine);
+    if (!effects_ || camera == nullptr || !blursMotion(*camera)) {
+        return;
+    }
+    gatherRenderers(engine);
+    effects_->update(engine, renderers_, list_.solid(),
+                     renderQualityOf(engine.rendering().qualityLevel).particleShare);
+}
+
+void WorldRenderer::gatherRenderers(Engine& engine) {
     renderers_.clear();
     engine.scenes().forEachRoot(
         [&](GameObject& root) { root.GetComponentsInChildren(renderers_, false); });
+}
+
+void WorldRenderer::collect(Engine& engine, const View& view, const RenderQuality& quality,
+                            bool masked) {
+    gatherRenderers(engine);
     const DrawView seen{
         view.eye, view.forward,          &view.lights,
         masked,   quality.particleShare, 0.5f * quality.smallestPixels * view.radiansPerPixel};

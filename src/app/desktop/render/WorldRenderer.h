@@ -45,6 +45,8 @@ class WorldRenderer {
 
     // True when a camera showed the world (not only the sky).
     bool draw(Engine& engine, int width, int height);
+    // A frame not drawn (a script runs ahead of the pictures): the effects follow it all the same.
+    void followFrame(Engine& engine);
 
   private:
     // What this frame is seen through and lit by.
@@ -75,6 +77,7 @@ class WorldRenderer {
     void bindScene(const Frame& frame);
     View viewOf(Engine& engine, const Camera* camera, float aspect, int sceneHeight);
     void drawWorld(const View& view, bool mapped);
+    void gatherRenderers(Engine& engine);
     void collect(Engine& engine, const View& view, const RenderQuality& quality, bool masked);
     void renderShadowMap(const View& view);
     void drawSolid(const View& view, bool mapped);
