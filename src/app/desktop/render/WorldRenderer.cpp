@@ -15,6 +15,8 @@ namespace cs {
 namespace {
 
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
+constexpr double kTurn = 6.283185307179586;
+constexpr double kCoinTurnRate = 1.5 * kTurn;  // radians a second
 
 int scaledSide(int side, float scale) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
@@ -205,9 +207,13 @@ void WorldRenderer::gatherRenderers(Engine& engine) {
 void WorldRenderer::collect(Engine& engine, const View& view, const RenderQuality& quality,
                             bool masked) {
     gatherRenderers(engine);
+    // The coins spin on the spot, a turn and a half a second.
+    const auto coinTurn =
+        static_cast<float>(std::fmod(engine.time().time() * kCoinTurnRate, kTurn));
     const DrawView seen{
         view.eye, view.forward,          &view.lights,
-        masked,   quality.particleShare, 0.5f * quality.smallestPixels * view.radiansPerPixel};
+        masked,   quality.particleShare, 0.5f * quality.smallestPixels * view.radiansPerPixel,
+        coinTurn};
     list_.clear();
     triangles_.clear();
     for (const MeshRenderer* renderer : renderers_) {
