@@ -160,6 +160,7 @@ WorldRenderer::View WorldRenderer::viewOf(Engine& engine, const Camera* camera, 
     view.radiansPerPixel = 2.0f * std::tan(camera->fieldOfView * 0.5f * kDegreesToRadians) /
                            static_cast<float>(sceneHeight);
     view.lights = lightRigOf(engine, view.eye, view.sky, lights_);
+    view.scenery = &engine.physics();
     return view;
 }
 
@@ -171,7 +172,7 @@ void WorldRenderer::drawWorld(const View& view, bool mapped) {
     if (view.camera != nullptr) {
         drawSolid(view, mapped);
         if (!mapped) {
-            blobs_.draw(list_, view.viewProjection);
+            blobs_.draw(list_, view.viewProjection, view.scenery);
         }
     }
     const bool effects = view.camera != nullptr && effects_ && blursMotion(*view.camera);

@@ -27,6 +27,7 @@ namespace cs {
 class Engine;
 class Light;
 class MeshRenderer;
+class PhysicsWorld;
 
 // The 3D world through the highest enabled camera, at the quality setting's level: every
 // active mesh renderer as cubes in its material colour (one instanced draw for the solid ones,
@@ -60,6 +61,7 @@ class WorldRenderer {
         float radiansPerPixel = 0.0f;  // of the picture's height, near its middle
         SkyColours sky;
         LightRig lights;
+        const PhysicsWorld* scenery = nullptr;  // what the blob shadows lie on
     };
     // Where and how this frame's world is drawn.
     struct Frame {
