@@ -127,7 +127,7 @@ void EffectPools::confettiAt(Vec3 at, float count) {
         p.colour = kConfettiColours[pick];
         p.fade = {p.colour.r, p.colour.g, p.colour.b, 0.0f};
         p.life = random.between(2.5f, 4.0f);
-        p.size = random.between(0.07f, 0.11f);
+        p.size = random.between(0.1f, 0.16f);
         p.drag = 1.6f;
         p.gravity = 3.0f;
         p.angle = random.between(0, 6.28f);

@@ -144,7 +144,9 @@ void SceneEffects::build(const Eye& eye) {
     addStreaks(pools_.sparks, eye);
     groups_.streaks = quads_.end();
     quads_.begin(EffectQuads::Shape::Streak, EffectQuads::Blend::Additive);
-    lines_.addTo(quads_, eye.aspect);
+    if (eye.driving) {
+        lines_.addTo(quads_, eye.aspect);
+    }
     groups_.screen = quads_.end();
     quads_.begin(EffectQuads::Shape::Card, EffectQuads::Blend::Alpha);
     if (flash_ > 0.0f) {

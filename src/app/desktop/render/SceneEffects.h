@@ -26,6 +26,7 @@ class SceneEffects {
     struct Eye {
         Vec3 position, right, up;
         float aspect = 1;
+        bool driving = true;  // a driving camera's view: the speed lines show
     };
 
     SceneEffects();

@@ -98,10 +98,11 @@ WorldRenderer::Frame WorldRenderer::planFrame(Engine& engine, int width, int hei
     return frame;
 }
 
-// Only a driving camera's world has effects; a shake nudges the picture drawn, not the camera.
+// The effects start with the first driving camera's world (the menus never pay for them) and
+// go on through the race's other views; a shake nudges the picture drawn, not the camera.
 void WorldRenderer::runEffects(Engine& engine, View& view, const Frame& frame, int width,
                                int height) {
-    if (!blursMotion(*frame.camera)) {
+    if (!effects_ && !blursMotion(*frame.camera)) {
         return;
     }
     if (!effects_) {
@@ -111,7 +112,8 @@ void WorldRenderer::runEffects(Engine& engine, View& view, const Frame& frame, i
     view.viewProjection = effects_->shake() * view.viewProjection;
     const Transform& eye = frame.camera->transform();
     effects_->build({view.eye, eye.rotation().rotate({1, 0, 0}), eye.rotation().rotate({0, 1, 0}),
-                     static_cast<float>(width) / static_cast<float>(height)});
+                     static_cast<float>(width) / static_cast<float>(height),
+                     blursMotion(*frame.camera)});
 }
 
 void WorldRenderer::bindScene(const Frame& frame) {
@@ -175,7 +177,7 @@ void WorldRenderer::drawWorld(const View& view, bool mapped) {
             blobs_.draw(list_, view.viewProjection, view.scenery);
         }
     }
-    const bool effects = view.camera != nullptr && effects_ && blursMotion(*view.camera);
+    const bool effects = view.camera != nullptr && effects_;
     if (effects) {
         effects_->drawOnGround(view.viewProjection);
     }
@@ -191,7 +193,7 @@ void WorldRenderer::drawWorld(const View& view, bool mapped) {
 
 void WorldRenderer::followFrame(Engine& engine) {
     const Camera* camera = activeCamera(engine);
-    if (!effects_ || camera == nullptr || !blursMotion(*camera)) {
+    if (!effects_ || camera == nullptr) {
         return;
     }
     gatherRenderers(engine);
