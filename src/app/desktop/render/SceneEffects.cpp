@@ -187,14 +187,14 @@ void SceneEffects::addGifts(const Eye& eye) {
     for (const Mat4& gift : gifts_) {
         const Vec3 at = column(gift, 3);
         const float size = column(gift, 1).length();
-        quads_.add(at, eye.right * (1.4f * size * pulse), eye.up * (1.4f * size * pulse),
+        quads_.add(at, eye.right * (2.0f * size * pulse), eye.up * (2.0f * size * pulse),
                    {kGiftGlow.r, kGiftGlow.g, kGiftGlow.b, 0.55f});
         Vec3 toEye = eye.position - at;
         toEye.y = 0;
         const float distance = std::max(toEye.length(), 1e-3f);
-        const Vec3 side = Vec3{-toEye.z, 0, toEye.x} * (0.35f * size / distance);
+        const Vec3 side = Vec3{-toEye.z, 0, toEye.x} * (0.6f * size / distance);
         const Vec3 top = at + Vec3{0, kBeamHeight, 0};
-        const Color foot{kGiftGlow.r, kGiftGlow.g, kGiftGlow.b, 0.5f * pulse};
+        const Color foot{kGiftGlow.r, kGiftGlow.g, kGiftGlow.b, 0.8f * pulse};
         const Color tip{kGiftGlow.r, kGiftGlow.g, kGiftGlow.b, 0.0f};
         quads_.addCorners({at - side, top - side, top + side, at + side}, {foot, tip, tip, foot});
     }
