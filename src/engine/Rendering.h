@@ -70,6 +70,7 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
   public:
     using Behaviour::Behaviour;
     std::string mesh = "box";
+    int model = 0;  // which of the named mesh's models: a car's index
     std::shared_ptr<const TriangleMesh> triangles;
     std::shared_ptr<Material> material = std::make_shared<Material>();
     std::vector<std::shared_ptr<Material>> extraMaterials;  // slot 1 first

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "race/RoadFrame.h"
 #include "race/TrackWaypoints.h"
 
 namespace cs {
@@ -17,10 +18,7 @@ Vec3 level(Vec3 v) {
     return length > 1e-6f ? Vec3{v.x / length, 0, v.z / length} : Vec3{0, 0, 1};
 }
 
-// The right of a driver facing along `direction` (level, unit).
-Vec3 rightOf(Vec3 direction) {
-    return {direction.z, 0, -direction.x};
-}
+constexpr Vec3 kSky{0, 1, 0};
 
 std::vector<Vec3> worldPoints(const TrackWaypoints& line) {
     std::vector<Vec3> points;
@@ -31,10 +29,28 @@ std::vector<Vec3> worldPoints(const TrackWaypoints& line) {
     return points;
 }
 
+std::vector<Vec3> worldUps(const TrackWaypoints& line) {
+    std::vector<Vec3> ups;
+    ups.reserve(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        ups.push_back(line.worldUp(i));
+    }
+    return ups;
+}
+
+Vec3 unit(Vec3 v) {
+    const float length = v.length();
+    return length > 1e-6f ? Vec3{v.x / length, v.y / length, v.z / length} : kSky;
+}
+
 }  // namespace
 
 float yawDegrees(Vec3 direction) {
     return std::atan2(direction.x, direction.z) * kRadToDeg;
+}
+
+float headingOnRoad(const LineProjection& at, Vec3 forward) {
+    return wrapDegrees(yawOnSurface(forward, at.up) - yawOnSurface(at.forward, at.up));
 }
 
 float wrapDegrees(float degrees) {
@@ -48,11 +64,15 @@ float wrapDegrees(float degrees) {
 }
 
 LineGeometry::LineGeometry(const TrackWaypoints& line)
-    : LineGeometry(worldPoints(line), line.halfWidths, line.gaps) {}
+    : LineGeometry(worldPoints(line), line.halfWidths, line.gaps, worldUps(line)) {}
 
 LineGeometry::LineGeometry(std::vector<Vec3> points, std::vector<float> halfWidths,
-                           std::vector<bool> gaps)
-    : points_(std::move(points)), halfWidths_(std::move(halfWidths)), gaps_(std::move(gaps)) {
+                           std::vector<bool> gaps, std::vector<Vec3> ups)
+    : points_(std::move(points)),
+      ups_(std::move(ups)),
+      halfWidths_(std::move(halfWidths)),
+      gaps_(std::move(gaps)) {
+    ups_.resize(points_.size(), kSky);
     halfWidths_.resize(points_.size(), 0.0f);
     gaps_.resize(points_.size(), false);
     distances_.reserve(points_.size());
@@ -65,6 +85,12 @@ LineGeometry::LineGeometry(std::vector<Vec3> points, std::vector<float> halfWidt
 
 Vec3 LineGeometry::segmentDirection(std::size_t segment) const {
     return level(points_[segment + 1] - points_[segment]);
+}
+
+// The surface's normal `t` of the way along a segment.
+Vec3 LineGeometry::upOn(std::size_t segment, float t) const {
+    const Vec3 from = ups_[segment];
+    return unit(from + (ups_[segment + 1] - from) * t);
 }
 
 std::size_t LineGeometry::segmentAt(float along) const {
@@ -104,10 +130,13 @@ LineProjection LineGeometry::project(Vec3 position) const {
             best.along = distances_[i] + (distances_[i + 1] - distances_[i]) * t;
             best.onLine = onLine;
             best.direction = segmentDirection(i);
+            best.up = upOn(i, t);
+            best.forward = alongSurface(span, best.up);
             best.halfWidth = halfWidths_[i + 1];
         }
     }
-    best.offset = dot(position - best.onLine, rightOf(best.direction));
+    best.right = rightOnSurface(best.forward, best.up);
+    best.offset = dot(position - best.onLine, best.right);
     return best;
 }
 
@@ -120,9 +149,12 @@ LineAhead LineGeometry::ahead(float from, float distance) const {
     const float to = std::min(from + distance, length());
     const std::size_t first = segmentAt(from);
     const std::size_t last = segmentAt(to);
+    // Each bend measured on the road's surface where the two segments meet.
     for (std::size_t i = first; i < last; ++i) {
-        sample.turn +=
-            wrapDegrees(yawDegrees(segmentDirection(i + 1)) - yawDegrees(segmentDirection(i)));
+        const Vec3 up = ups_[i + 1];
+        const Vec3 in = alongSurface(points_[i + 1] - points_[i], up);
+        const Vec3 out = alongSurface(points_[i + 2] - points_[i + 1], up);
+        sample.turn += wrapDegrees(yawOnSurface(out, up) - yawOnSurface(in, up));
     }
     sample.rise = pointAt(to).y - pointAt(from).y;
     sample.halfWidth = halfWidths_[last + 1];

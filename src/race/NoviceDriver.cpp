@@ -15,7 +15,7 @@ NoviceView look(const LineGeometry& line, const Transform& car, float speed) {
     const LineProjection at = line.project(car.position());
     NoviceView view;
     view.speed = speed;
-    view.heading = wrapDegrees(yawDegrees(car.forward()) - yawDegrees(at.direction));
+    view.heading = headingOnRoad(at, car.forward());
     view.offset = at.offset;
     view.halfWidth = at.halfWidth;
     for (std::size_t i = 0; i < view.ahead.size(); ++i) {

@@ -28,10 +28,13 @@ class TrackWaypoints : public Behaviour<TrackWaypoints> {
     std::vector<float> halfWidths;
     std::vector<bool> gaps;
     std::vector<bool> held;
+    std::vector<Vec3> ups;  // the road surface's normal at each point; straight up where missing
 
     std::size_t size() const { return points.size(); }
     // Point `i` in world coordinates, through the parent's transform (as given when unparented).
     Vec3 worldPoint(std::size_t i) const;
+    // The road's normal at point `i` in world coordinates, turned as the parent is.
+    Vec3 worldUp(std::size_t i) const;
 };
 
 }  // namespace cs

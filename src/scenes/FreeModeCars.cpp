@@ -29,6 +29,7 @@ GameObject& buildCar(GameObject& parent, int index, const GameObject& spawn) {
     car.AddComponent<AudioSource>().clip = "engine";
     MeshRenderer& body = car.AddComponent<MeshRenderer>();
     body.mesh = "car";
+    body.model = index;
     body.material->name = "CarBody";
     body.material->color = kFactoryPaint[static_cast<std::size_t>(index)];
     car.AddComponent<CarColorChanger>().matNumber = 0;

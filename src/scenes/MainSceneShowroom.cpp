@@ -23,6 +23,7 @@ GameObject& buildModel(GameObject& parent, int index) {
     GameObject& model = parent.createChild("vehicalList" + std::to_string(index));
     MeshRenderer& body = model.AddComponent<MeshRenderer>();
     body.mesh = "car";
+    body.model = index;
     body.material->name = "CarBody";
     body.material->color = kFactoryPaint[static_cast<std::size_t>(index)];
     model.AddComponent<hexColorGetter>().matNumber = 0;

@@ -33,6 +33,7 @@ GameObject& buildCarTemplate(GameObject& parent, int index) {
     car.AddComponent<AudioSource>().clip = "engine";
     MeshRenderer& paint = car.AddComponent<MeshRenderer>();
     paint.mesh = "car";
+    paint.model = index;
     paint.material->name = "CarBody";
     paint.material->color = kFactoryPaint[static_cast<std::size_t>(index)];
     car.AddComponent<CarColorChanger>().matNumber = 0;

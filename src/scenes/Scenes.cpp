@@ -23,6 +23,7 @@ void registerGameScenes(SceneManager& scenes) {
     scenes.registerScene("AdTest", buildAdTestScene);
     scenes.registerScene("RoadYard", buildRoadYardScene);
     scenes.registerScene("Records", buildRecordsScene);
+    scenes.registerScene("CarLineup", buildCarLineupScene);
 }
 
 }  // namespace cs

@@ -25,6 +25,8 @@ void buildTestYardScene(Scene& scene);
 // A proving ground for swept roads: a car drives itself round a banked turn, a loop, a wall
 // ride, a half-pipe, a pipe, crests, a jump, a bridge and a hurdle, watched by its own camera.
 void buildRoadYardScene(Scene& scene);
+// The ten cars parked in two rows under a day sky, for pictures of their models.
+void buildCarLineupScene(Scene& scene);
 void buildRecordsScene(Scene& scene);  // the best run of every level
 // The adverts' debug screen: the test panel, every sequence index and the StartApp adapter.
 void buildAdTestScene(Scene& scene);

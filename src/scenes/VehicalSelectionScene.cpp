@@ -23,7 +23,9 @@ void buildCars(Scene& scene, GameObject& canvas, VehicalSelection& screen) {
     for (int car = 0; car < 10; ++car) {
         const std::string n = std::to_string(car);
         GameObject& model = addHidden(stage, "vehicalList" + n);
-        model.AddComponent<MeshRenderer>().mesh = "car";
+        MeshRenderer& body = model.AddComponent<MeshRenderer>();
+        body.mesh = "car";
+        body.model = car;
         screen.vehicalList.emplace_back(&model);
         GameObject& panel = addHidden(canvas, "properties" + n);
         addText(panel, "Name", "Car " + std::to_string(car + 1), at(-700, 300, 300, 60));

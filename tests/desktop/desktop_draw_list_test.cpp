@@ -107,11 +107,12 @@ TEST_F(DrawListTest, CoinsTurnAboutTheirUprightAndNothingElseDoes) {
 // Only the player's car, and what hangs under it, writes 0 (sharp) into the blur's mask, and
 // only while the blur is masked.
 TEST_F(DrawListTest, TheMaskKeepsOnlyThePlayersCarSharp) {
-    MeshRenderer& car = box({0, 0, 5}, {1, 1, 1}, "car");
+    // A car's body is drawn as its triangle model; the cubes under it follow its mask.
+    MeshRenderer& car = box({0, 0, 5});
     car.gameObject().setTag("Player");
     GameObject& wheel = car.gameObject().createChild("Wheel");
     MeshRenderer& hung = wheel.AddComponent<MeshRenderer>();
-    MeshRenderer& other = box({0, 0, 9}, {1, 1, 1}, "car");
+    MeshRenderer& other = box({0, 0, 9});
     struct Case {
         const MeshRenderer* renderer;
         bool masked;

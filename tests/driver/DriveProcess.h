@@ -13,8 +13,8 @@
 
 namespace cs::test {
 
-// `carstunts drive --level LEVEL [MORE...]`, running: its telemetry read a line at a time,
-// controls written a line at a time.
+// `carstunts drive --level LEVEL [MORE...]` (`--level-file LEVEL` for a LEVEL.json), running:
+// its telemetry read a line at a time, controls written a line at a time.
 class DriveProcess {
   public:
     DriveProcess(const std::string& carstunts, const std::string& level,
@@ -24,7 +24,8 @@ class DriveProcess {
         if (pipe(toGame) != 0 || pipe(fromGame) != 0) {
             return;
         }
-        std::vector<std::string> args{carstunts, "drive", "--level", level};
+        const bool file = level.ends_with(".json");
+        std::vector<std::string> args{carstunts, "drive", file ? "--level-file" : "--level", level};
         args.insert(args.end(), more.begin(), more.end());
         pid_ = fork();
         if (pid_ == 0) {

@@ -3,7 +3,7 @@
 // looking no further than the `ahead` samples (the game's novice, race/NoviceControl). After a
 // failed attempt it tries again a little slower.
 //
-//   novice_driver CARSTUNTS LEVEL [ATTEMPTS [DRIVE OPTION...]]   (LEVEL: gt:N or imp:N)
+//   novice_driver CARSTUNTS LEVEL [ATTEMPTS [DRIVE OPTION...]]   (LEVEL: gt:N, imp:N or FILE.json)
 //
 // Prints one line per attempt, the game's last line of it, and exits 0 when an attempt finished
 // with at least one star. The drive options go to each attempt's `carstunts drive` (say

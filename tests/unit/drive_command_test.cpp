@@ -130,6 +130,11 @@ TEST(DriveCommandTest, RefusesUnknownLevelsCarsAndOptions) {
         {"--car 1", "carstunts: drive needs --level"},
         {"--level gt:1 --autopilot", "carstunts: unknown option --autopilot"},
         {"--level gt:1 --save /nonexistent/carstunts-save", "drive: "},
+        {"--level gt:1 --level-file gt-01.json",
+         "carstunts: drive takes --level or --level-file, not both"},
+        {"--level-file gt-01.json --record run.replay",
+         "carstunts: --record plays again only a shipped level"},
+        {"--level-file /nonexistent/gt-01.json", "drive: levels: /nonexistent/gt-01.json: "},
     };
     for (const Case& c : cases) {
         const DriveRun run = drive(c.args, "{}\n");
@@ -137,6 +142,26 @@ TEST(DriveCommandTest, RefusesUnknownLevelsCarsAndOptions) {
         EXPECT_EQ(run.errors.rfind(c.error, 0), 0u) << c.args << ": " << run.errors;
         EXPECT_TRUE(run.lines.empty()) << c.args;
     }
+}
+
+TEST(DriveCommandTest, DrivesALevelFileInPlaceOfAShippedLevel) {
+    test::TempFolder folder;
+    const auto file = folder.path() / "narrow.json";
+    std::ofstream(file) << R"({
+      "style": {"set": "impossible", "width": 7, "surfaceHeight": 40, "thickness": 0.8,
+                "colours": {"road": [0.2, 0.45, 0.85], "ramp": [0.95, 0.55, 0.1]},
+                "crashFloor": {"depth": 30, "margin": 300}},
+      "road": {"apron": 15, "pieces": [{"type": "straight", "length": 120}]},
+      "spawn": {"at": 0, "height": 1},
+      "placements": [],
+      "finish": {"at": 100, "camera": {"along": 15, "across": 8, "up": 4, "lookUp": 1}}
+    })";
+    const DriveRun run =
+        drive("--level-file '" + file.string() + "'", repeated("{\"throttle\": 1}", 2000));
+    ASSERT_GT(run.lines.size(), 2u) << run.errors;
+    EXPECT_EQ(nlohmann::json::parse(run.lines.front())["halfWidth"], 3.5);
+    EXPECT_EQ(nlohmann::json::parse(run.lines.back())["finished"], true);
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 }  // namespace

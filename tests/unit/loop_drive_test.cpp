@@ -1,8 +1,10 @@
 // A level with a loop raced by the autopilot in the race scene, as `carstunts drive` and
 // `level check` play it: over the loop's top the car is upside down with its wheels on the road,
-// and it comes down the other side and finishes.
+// lined up with it as the driver interface reads it, and it comes down the other side and
+// finishes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -65,15 +67,18 @@ TEST(LoopDriveTest, OverTheLoopsTopTheCarIsUpsideDownOnItsWheelsAndComesOutTheOt
     DriveTelemetry now = readout.read();
     const float spawnHeight = now.pos.y;
     int upsideDownOnWheels = 0;
+    int linedUpOverTheTop = 0;  // of those frames: near the line, pointing along it
     while (std::string_view(now.state) != "finished" && std::string_view(now.state) != "failed" &&
            now.t < kMostRaceSeconds && session.frame()) {
         now = readout.read();
         if (now.up.y < -0.5f && now.wheelsOnGround >= 3 &&
             now.pos.y > spawnHeight + kLoopTopAbove) {
             ++upsideDownOnWheels;
+            linedUpOverTheTop += std::abs(now.offset) < 2.0f && std::abs(now.heading) < 15.0f;
         }
     }
     EXPECT_GT(upsideDownOnWheels, 5) << "frames upside down over the loop's top, wheels down";
+    EXPECT_EQ(linedUpOverTheTop, upsideDownOnWheels) << "upside down, offset and heading as read";
     EXPECT_EQ(std::string_view(now.state), "finished") << "at " << now.t << " s";
 }
 

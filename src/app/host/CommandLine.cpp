@@ -21,6 +21,7 @@ const char* const kUsage =
     "  carstunts save show [--save DIR]\n"
     "  carstunts drive --level gt:N|imp:N [--car N] [--save DIR] [--seed N] [--max-seconds S]\n"
     "                  [--record FILE]\n"
+    "  carstunts drive --level-file FILE [--car N] [--save DIR] [--seed N] [--max-seconds S]\n"
     "  carstunts replay [--headless] [--window WxH] [--screenshot FILE.png] FILE\n"
     "  carstunts level check FILE...\n"
     "  carstunts --version\n"

@@ -8,7 +8,9 @@ namespace cs {
 
 const char* const kDriveUsage =
     "usage: carstunts drive --level gt:N|imp:N [--car N] [--save DIR] [--seed N]\n"
-    "                       [--max-seconds S] [--record FILE]\n";
+    "                       [--max-seconds S] [--record FILE]\n"
+    "       carstunts drive --level-file FILE [--car N] [--save DIR] [--seed N]\n"
+    "                       [--max-seconds S]\n";
 
 namespace {
 
@@ -67,6 +69,10 @@ bool readValue(const std::string& option, const std::string& value, DriveOptions
         options.recordFile = value;
         return true;
     }
+    if (option == "--level-file") {
+        options.levelFile = value;
+        return true;
+    }
     options.saveDirectory = value;  // --save
     return true;
 }
@@ -80,7 +86,7 @@ std::optional<DriveOptions> parseDriveOptions(const std::vector<std::string>& ar
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (option != "--level" && option != "--car" && option != "--save" && option != "--seed" &&
-            option != "--max-seconds" && option != "--record") {
+            option != "--max-seconds" && option != "--record" && option != "--level-file") {
             error = "unknown option " + option;
             return std::nullopt;
         }
@@ -93,8 +99,13 @@ std::optional<DriveOptions> parseDriveOptions(const std::vector<std::string>& ar
         }
         levelGiven = levelGiven || option == "--level";
     }
-    if (!levelGiven) {
-        error = "drive needs --level gt:N or imp:N";
+    if (levelGiven == options.levelFile.has_value()) {
+        error = levelGiven ? "drive takes --level or --level-file, not both"
+                           : "drive needs --level gt:N or imp:N, or --level-file FILE";
+        return std::nullopt;
+    }
+    if (options.levelFile && options.recordFile) {
+        error = "--record plays again only a shipped level, not --level-file";
         return std::nullopt;
     }
     return options;

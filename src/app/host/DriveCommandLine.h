@@ -14,8 +14,10 @@ inline constexpr int kDriveCars = 10;
 
 // What `carstunts drive` was asked to drive.
 struct DriveOptions {
-    bool impossible = false;                   // the level set: "gt" or "imp"
-    int level = 1;                             // 1 to 15, as the game shows it
+    bool impossible = false;  // the level set: "gt" or "imp"
+    int level = 1;            // 1 to 15, as the game shows it
+    // A level file raced in place of a shipped level (its set's, in the slot its name gives).
+    std::optional<std::string> levelFile;
     int car = 0;                               // 0 to 9
     std::optional<std::string> saveDirectory;  // the car's tuning is read from there
     std::uint64_t seed = 0;

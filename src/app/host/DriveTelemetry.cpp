@@ -135,7 +135,7 @@ DriveTelemetry RaceReadout::read() const {
     const LineProjection at = line_.project(m.pos);
     m.progress = line_.length() > 0 ? std::clamp(at.along / line_.length(), 0.0f, 1.0f) : 0.0f;
     m.offset = at.offset;
-    m.heading = wrapDegrees(yawDegrees(m.forward) - yawDegrees(at.direction));
+    m.heading = headingOnRoad(at, m.forward);
     m.halfWidth = at.halfWidth;
     for (std::size_t i = 0; i < m.ahead.size(); ++i) {
         m.ahead[i] = line_.ahead(at.along, kAheadDistances[i]);

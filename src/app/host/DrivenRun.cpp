@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/host/DriveLevels.h"
 #include "app/host/DriveRun.h"
 #include "app/host/GameSession.h"
-#include "app/host/PlayCommandLine.h"
 #include "engine/replay/EndPose.h"
 #include "model/CarUpgrades.h"
 #include "race/Booster.h"
@@ -17,15 +17,16 @@
 namespace cs {
 
 std::unique_ptr<DrivenRun> DrivenRun::start(const DriveOptions& options, std::ostream& err) {
+    DriveOptions chosen = options;
     SessionOptions sessionOptions;
-    sessionOptions.levels = shippedLevels(err);
+    sessionOptions.levels = levelsToDrive(chosen, err);
     if (!sessionOptions.levels) {
         return nullptr;
     }
     sessionOptions.seed = options.seed;
     sessionOptions.memorySave = true;
     auto session = std::make_unique<GameSession>(sessionOptions);
-    GameObject* car = startDrivenLevel(*session, options, err);
+    GameObject* car = startDrivenLevel(*session, chosen, err);
     if (car == nullptr || car->GetComponent<RaycastCar>() == nullptr) {
         return nullptr;
     }

@@ -1,8 +1,6 @@
 #include "app/host/LevelCheck.h"
 
-#include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -36,27 +34,6 @@ struct DriveResult {
     float seconds = 0;
     int stars = 0;
 };
-
-// The slot a level is raced in: the one its file's name gives (gt-07.json: GT level 7), else
-// the set's first.
-int slotOf(const std::string& file) {
-    const std::string name = std::filesystem::path(file).filename().string();
-    const auto digit = [&name](std::size_t at) {
-        return std::isdigit(static_cast<unsigned char>(name[at])) != 0;
-    };
-    for (const std::string prefix : {"gt-", "imp-"}) {
-        const std::size_t digits = prefix.size();
-        if (name.size() != digits + 7 || name.compare(0, digits, prefix) != 0 ||
-            name.compare(digits + 2, 5, ".json") != 0 || !digit(digits) || !digit(digits + 1)) {
-            continue;
-        }
-        const int number = (name[digits] - '0') * 10 + (name[digits + 1] - '0');
-        if (number >= 1 && number <= kLevelCount) {
-            return number - 1;
-        }
-    }
-    return 0;
-}
 
 // The checked level raced in place of a shipped one: a session of its own, the car under the
 // autopilot or the novice, until the race ends or its time is up.
@@ -115,7 +92,7 @@ std::string noviceText(std::shared_ptr<const LevelLibrary> levels, LevelSet set,
 bool checkOne(const CheckedLevel& checked, const LevelLibrary& shipped, std::ostream& out,
               std::ostream& err) {
     const LevelSet set = checked.level.style.set;
-    const int slot = slotOf(checked.file);
+    const int slot = levelSlotOf(checked.file);
     auto levels = std::make_shared<LevelLibrary>(shipped);
     levels->level(set, slot) = checked.level;
     const DriveResult pilot = drive(levels, set, slot, std::nullopt, err);

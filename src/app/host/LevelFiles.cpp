@@ -1,5 +1,6 @@
 #include "app/host/LevelFiles.h"
 
+#include <cctype>
 #include <cstdio>
 #include <variant>
 
@@ -31,6 +32,25 @@ LevelFile readLevelFile(const std::filesystem::path& file) {
         return {std::nullopt, problemLine(file.string(), problem->field, problem->why)};
     }
     return {std::get<LevelDescription>(std::move(read)), ""};
+}
+
+int levelSlotOf(const std::string& file) {
+    const std::string name = std::filesystem::path(file).filename().string();
+    const auto digit = [&name](std::size_t at) {
+        return std::isdigit(static_cast<unsigned char>(name[at])) != 0;
+    };
+    for (const std::string prefix : {"gt-", "imp-"}) {
+        const std::size_t digits = prefix.size();
+        if (name.size() != digits + 7 || name.compare(0, digits, prefix) != 0 ||
+            name.compare(digits + 2, 5, ".json") != 0 || !digit(digits) || !digit(digits + 1)) {
+            continue;
+        }
+        const int number = (name[digits] - '0') * 10 + (name[digits + 1] - '0');
+        if (number >= 1 && number <= kLevelCount) {
+            return number - 1;
+        }
+    }
+    return 0;
 }
 
 std::string shippedLevelName(LevelSet set, int index) {

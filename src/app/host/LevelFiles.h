@@ -20,6 +20,10 @@ struct LevelFile {
 
 LevelFile readLevelFile(const std::filesystem::path& file);
 
+// The slot of its set a level file is raced in: the one its file's name gives (gt-07.json: GT
+// level 7, index 6), else the set's first.
+int levelSlotOf(const std::string& file);
+
 // Where a shipped level's file is, relative to the game's data ("data/levels/gt-01.json").
 std::string shippedLevelName(LevelSet set, int index);
 

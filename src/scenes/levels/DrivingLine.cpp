@@ -80,6 +80,7 @@ void fillDrivingLine(TrackWaypoints& line, const std::vector<PathNode>& nodes, f
     line.halfWidths.clear();
     line.gaps.clear();
     line.held.clear();
+    line.ups.clear();
     for (std::size_t i = 0; i < count; ++i) {
         float ahead = i + 1 < nodes.size() ? nodes[i + 1].speed : nodes[i].speed;
         line.points.push_back(nodes[i].position);
@@ -88,6 +89,7 @@ void fillDrivingLine(TrackWaypoints& line, const std::vector<PathNode>& nodes, f
         line.halfWidths.push_back(nodes[i].width * 0.5f);
         line.gaps.push_back(nodes[i].gap);
         line.held.push_back(nodes[i].held);
+        line.ups.push_back(nodes[i].up);
     }
     brakeInTime(line.speeds, nodes);
     line.boost.assign(count, false);

@@ -28,22 +28,6 @@ ShapePart part(Vec3 centre, Vec3 size, PartPaint paint) {
     return {Mat4::trs(centre, Quat::identity(), size), paint};
 }
 
-std::vector<ShapePart> carParts() {
-    std::vector<ShapePart> parts{
-        part({0, -0.15f, 0}, {2.0f, 0.6f, 4.4f}, PartPaint::Material),
-        part({0, 0.4f, -0.25f}, {1.72f, 0.5f, 2.1f}, PartPaint::Glass),
-        part({0, 0.68f, -0.3f}, {1.66f, 0.08f, 1.9f}, PartPaint::Material),
-        part({0.62f, -0.05f, 2.2f}, {0.4f, 0.16f, 0.04f}, PartPaint::Light),
-        part({-0.62f, -0.05f, 2.2f}, {0.4f, 0.16f, 0.04f}, PartPaint::Light),
-    };
-    for (const float x : {-0.9f, 0.9f}) {
-        for (const float z : {-1.4f, 1.45f}) {
-            parts.push_back(part({x, -0.36f, z}, {0.34f, 0.68f, 0.68f}, PartPaint::Tyre));
-        }
-    }
-    return parts;
-}
-
 // The nitro flame: a cone of small cubes streaming back from the car's tail (the object sits
 // at the tail, -z is away from the car), shrinking as they go.
 std::vector<ShapePart> flameParts() {
@@ -76,7 +60,8 @@ std::vector<float> unitCubeVertices() {
 
 const std::vector<ShapePart>& shapeOf(std::string_view mesh) {
     static const std::vector<ShapePart> kBox{part({}, {1, 1, 1}, PartPaint::Material)};
-    static const std::vector<ShapePart> kCar = carParts();
+    // A car is drawn as its triangle model (CarModelDraws), not as cubes.
+    static const std::vector<ShapePart> kCar;
     static const std::vector<ShapePart> kTurntable{
         part({0, -0.76f, 0}, {7.0f, 0.12f, 7.0f}, PartPaint::Material)};
     // A sprite is a thin square card facing along z.

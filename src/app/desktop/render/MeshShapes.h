@@ -19,8 +19,8 @@ struct ShapePart {
     PartPaint paint;
 };
 
-// The cubes a renderer's mesh is drawn with: a box is the object's own cube; a car is a body,
-// a cabin, lights and four wheels in its 2 × 1.4 × 4.4 collider; a turntable a flat disc
+// The cubes a renderer's mesh is drawn with: a box is the object's own cube; a car none (it
+// is drawn as its triangle model, CarModelDraws); a turntable a flat disc
 // under the car; a sprite a thin square card; particles a trail of puffs along -z.
 const std::vector<ShapePart>& shapeOf(std::string_view mesh);
 

@@ -82,17 +82,23 @@ const TriangleMeshDraws::Upload& TriangleMeshDraws::uploadOf(
 }
 
 void TriangleMeshDraws::draw(const GlProgram& program, const MeshRenderer& renderer) {
-    const std::shared_ptr<const TriangleMesh>& mesh = renderer.triangles;
+    program.set("uVertexColours", 1);
+    program.set("uMask", 1.0f);
+    drawMesh(program, renderer.triangles, renderer.transform().localToWorld());
+    program.set("uVertexColours", 0);
+}
+
+void TriangleMeshDraws::drawMesh(const GlProgram& program,
+                                 const std::shared_ptr<const TriangleMesh>& mesh,
+                                 const Mat4& model) {
     if (!mesh || mesh->indices.empty()) {
         return;
     }
     const Upload& upload = uploadOf(mesh);
-    program.set("uModel", renderer.transform().localToWorld());
-    program.set("uVertexColours", 1);
+    program.set("uModel", model);
     program.set("uTwoSided", mesh->doubleSided ? 1 : 0);
     glBindVertexArray(upload.array);
     glDrawElements(GL_TRIANGLES, upload.count, GL_UNSIGNED_INT, nullptr);
-    program.set("uVertexColours", 0);
     program.set("uTwoSided", 0);
 }
 

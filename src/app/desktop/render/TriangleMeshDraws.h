@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/desktop/render/GlProgram.h"
+#include "engine/Math.h"
 
 namespace cs {
 
@@ -24,6 +25,10 @@ class TriangleMeshDraws {
 
     // Leaves another vertex array bound.
     void draw(const GlProgram& program, const MeshRenderer& renderer);
+    // A mesh of the renderer's own (a car's), placed by `model`; leaves another vertex array
+    // bound.
+    void drawMesh(const GlProgram& program, const std::shared_ptr<const TriangleMesh>& mesh,
+                  const Mat4& model);
     // Frees the buffers of meshes no one holds any longer.
     void collect();
 

@@ -15,6 +15,7 @@ namespace cs {
 namespace {
 
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
+constexpr float kNightBrightness = 0.5f;  // a sky darker than this is night: headlights on
 constexpr double kTurn = 6.283185307179586;
 constexpr double kCoinTurnRate = 1.5 * kTurn;  // radians a second
 
@@ -219,6 +220,8 @@ void WorldRenderer::collect(Engine& engine, const View& view, const RenderQualit
         coinTurn};
     list_.clear();
     triangles_.clear();
+    carModels_.clear();
+    const bool night = view.sky.brightness < kNightBrightness;
     for (const MeshRenderer* renderer : renderers_) {
         if (!renderer->enabled() || renderer->material == nullptr ||
             renderer->material->color.a <= 0.0f || SceneEffects::drawsItself(*renderer)) {
@@ -228,6 +231,9 @@ void WorldRenderer::collect(Engine& engine, const View& view, const RenderQualit
             triangles_.push_back(renderer);
         } else {
             list_.add(*renderer, seen);
+        }
+        if (renderer->mesh == "car") {
+            carModels_.add(*renderer, masked && isPlayers(*renderer), night);
         }
     }
     list_.sort();
@@ -247,6 +253,7 @@ void WorldRenderer::renderShadowMap(const View& view) {
     for (const MeshRenderer* renderer : triangles_) {
         triangleMeshes_.draw(triangles, *renderer);
     }
+    carModels_.draw(triangles, triangleMeshes_);
     shadows_->map.finish();
 }
 
@@ -268,7 +275,7 @@ void WorldRenderer::drawSolid(const View& view, bool mapped) {
     glFrontFace(outside == GL_CW ? GL_CCW : GL_CW);
     cubes_.draw(CubeBatch::Group::Mirrored);
     glFrontFace(GL_CCW);
-    if (!triangles_.empty()) {
+    if (!triangles_.empty() || !carModels_.empty()) {
         drawTriangleMeshes(view, mapped);
     }
     glDisable(GL_CULL_FACE);
@@ -292,6 +299,9 @@ void WorldRenderer::drawTriangleMeshes(const View& view, bool mapped) {
         }
         triangleMeshes_.draw(shading.program(), *renderer);
     }
+    glEnable(GL_CULL_FACE);
+    glFrontFace(view.mirrors ? GL_CW : GL_CCW);
+    carModels_.draw(shading.program(), triangleMeshes_);
     glFrontFace(GL_CCW);
 }
 

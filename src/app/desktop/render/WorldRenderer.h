@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/desktop/render/BlobShadows.h"
+#include "app/desktop/render/CarModelDraws.h"
 #include "app/desktop/render/CubeBatch.h"
 #include "app/desktop/render/CubeDrawList.h"
 #include "app/desktop/render/MotionBlurPass.h"
@@ -31,7 +32,8 @@ class PhysicsWorld;
 
 // The 3D world through the highest enabled camera, at the quality setting's level: every
 // active mesh renderer as cubes in its material colour (one instanced draw for the solid ones,
-// nearest first) or as its triangle mesh in the mesh's own colours, lit by the scene's sun and
+// nearest first) or as its triangle mesh in the mesh's own colours (a car as its model, painted
+// and on its wheels), lit by the scene's sun and
 // lamps and the sky's ambient, hazed with distance; a blob shadow under each car, or at the high
 // quality the sun's shadow map; then the sky graded from the scene's skybox colour where nothing
 // covers it, and the see-through cubes over all. The world is drawn off screen when it is drawn
@@ -113,6 +115,7 @@ class WorldRenderer {
     TriangleMeshDraws triangleMeshes_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<const MeshRenderer*> triangles_;  // the renderers with a triangle mesh
+    CarModelDraws carModels_;
     std::vector<Light*> lights_;
 };
 

@@ -125,7 +125,9 @@ void main() {}
 
 // A triangle mesh (a swept road) is lit at its vertices, which are close enough together for
 // the sun's and lamps' light to vary smoothly between them; one seen from both sides is lit on
-// the side in view. It is painted in its vertices' colours.
+// the side in view. It is painted in its vertices' colours, but for a vertex whose red is
+// negative: that names a paint slot (a car's body and lamps) coloured by the draw, and glowing
+// by its share of unlit colour. The alpha (the blur's mask) is the vertex's times uMask.
 const char* const kTriangleVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -134,6 +136,9 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform int uTwoSided;
+uniform vec3 uSlotColour[3];
+uniform float uSlotGlow[3];
+uniform float uMask;
 uniform int uPointCount;
 uniform vec3 uPointPosition[4];
 uniform vec3 uPointColour[4];
@@ -155,8 +160,11 @@ void main() {
         float facing = 0.2 + 0.8 * max(dot(n, normalize(toLamp)), 0.0);
         light += uPointColour[i] * (reach * reach * facing);
     }
-    vLit = vec4(aColour.rgb * light, aColour.a);
-    vSunLit = sunLight(aColour.rgb, n);
+    int slot = aColour.r < 0.0 ? int(-aColour.r - 0.5) : -1;
+    vec3 base = slot >= 0 ? uSlotColour[slot] : aColour.rgb;
+    float glow = slot >= 0 ? uSlotGlow[slot] : 0.0;
+    vLit = vec4(mix(base * light, base, glow), aColour.a * uMask);
+    vSunLit = sunLight(base, n) * (1.0 - glow);
     vFromEye = world.xyz - uEye;
     placeShadowLookup(world.xyz, n);
     gl_Position = uViewProjection * world;
