@@ -160,6 +160,11 @@ void PhysicsWorld::Impl::syncOut() {
 }
 
 std::optional<float> PhysicsWorld::castAtScenery(Vec3 from, Vec3 to) const {
+    const std::optional<SceneryHit> hit = hitOnScenery(from, to);
+    return hit ? std::optional<float>(hit->fraction) : std::nullopt;
+}
+
+std::optional<PhysicsWorld::SceneryHit> PhysicsWorld::hitOnScenery(Vec3 from, Vec3 to) const {
     const btVector3 start = toBullet(from);
     const btVector3 end = toBullet(to);
     btCollisionWorld::ClosestRayResultCallback hit(start, end);
@@ -169,7 +174,8 @@ std::optional<float> PhysicsWorld::castAtScenery(Vec3 from, Vec3 to) const {
     if (!hit.hasHit()) {
         return std::nullopt;
     }
-    return hit.m_closestHitFraction;
+    return SceneryHit{static_cast<float>(hit.m_closestHitFraction),
+                      fromBullet(hit.m_hitNormalWorld.normalized())};
 }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}

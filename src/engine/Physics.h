@@ -132,6 +132,12 @@ class PhysicsWorld {
     // How far along from → to (0 to 1) a ray first meets the static world's solids; nothing when
     // it meets none. Bodies and triggers are passed through.
     std::optional<float> castAtScenery(Vec3 from, Vec3 to) const;
+    // The same ray's first meeting, with the unit normal of the face it met.
+    struct SceneryHit {
+        float fraction;
+        Vec3 normal;
+    };
+    std::optional<SceneryHit> hitOnScenery(Vec3 from, Vec3 to) const;
 
   private:
     struct Impl;

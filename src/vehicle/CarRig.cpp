@@ -150,9 +150,45 @@ std::optional<RaycastCar::WheelPose> CarRig::wheelPose(int index) const {
     }
     const btWheelInfo& wheel = vehicle_->getWheelInfo(index);
     const btQuaternion q = wheel.m_worldTransform.getRotation();
-    return RaycastCar::WheelPose{fromBullet(wheel.m_worldTransform.getOrigin()),
-                                 {q.x(), q.y(), q.z(), q.w()},
-                                 wheel.m_raycastInfo.m_isInContact};
+    RaycastCar::WheelPose pose;
+    pose.position = fromBullet(wheel.m_worldTransform.getOrigin());
+    pose.rotation = {q.x(), q.y(), q.z(), q.w()};
+    pose.grounded = wheel.m_raycastInfo.m_isInContact;
+    if (pose.grounded) {
+        pose.contact = fromBullet(wheel.m_raycastInfo.m_contactPointWS);
+        pose.groundNormal = fromBullet(wheel.m_raycastInfo.m_contactNormalWS);
+        pose.grip = static_cast<float>(wheel.m_skidInfo);
+    }
+    return pose;
+}
+
+std::optional<Vec3> CarRig::chassisContact() const {
+    if (!vehicle_) {
+        return std::nullopt;
+    }
+    const btRigidBody& chassis = *vehicle_->getRigidBody();
+    btDispatcher& dispatcher = *world_->getDispatcher();
+    std::optional<Vec3> deepest;
+    btScalar depth = 0;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& contact = *dispatcher.getManifoldByIndexInternal(i);
+        const bool first = contact.getBody0() == &chassis;
+        const btCollisionObject* other = first                            ? contact.getBody1()
+                                         : contact.getBody1() == &chassis ? contact.getBody0()
+                                                                          : nullptr;
+        if (other == nullptr || !other->hasContactResponse()) {
+            continue;
+        }
+        for (int j = 0; j < contact.getNumContacts(); ++j) {
+            const btManifoldPoint& point = contact.getContactPoint(j);
+            if (point.getDistance() < depth) {
+                depth = point.getDistance();
+                deepest =
+                    fromBullet(first ? point.getPositionWorldOnA() : point.getPositionWorldOnB());
+            }
+        }
+    }
+    return deepest;
 }
 
 void CarRig::countContacts() {

@@ -40,6 +40,8 @@ class CarRig final : public PhysicsAttachment {
 
     // After the last physics step; nothing while the car is not simulated.
     std::optional<RaycastCar::WheelPose> wheelPose(int index) const;
+    // The deepest point where the chassis touches a solid, while simulated.
+    std::optional<Vec3> chassisContact() const;
     // The wheel layout's axle distance while simulated; nothing otherwise.
     std::optional<float> wheelbase() const;
 

@@ -98,6 +98,10 @@ float RaycastCar::wheelbase() const {
     return WheelLayout::of(*this).wheelbase;
 }
 
+std::optional<Vec3> RaycastCar::chassisContact() const {
+    return handle_.rig ? handle_.rig->chassisContact() : std::nullopt;
+}
+
 int RaycastCar::wheelsOnGround() const {
     int count = 0;
     for (int i = 0; i < kWheelCount; ++i) {
@@ -116,7 +120,10 @@ RaycastCar::WheelPose RaycastCar::wheelPose(int index) const {
     // Not simulated (yet): the wheel at its rest length below the chassis.
     Vec3 local = WheelLayout::of(*this).connections[index] - Vec3{0, suspensionRestLength, 0};
     const Transform& t = transform();
-    return {t.position() + t.rotation().rotate(local), t.rotation(), false};
+    WheelPose pose;
+    pose.position = t.position() + t.rotation().rotate(local);
+    pose.rotation = t.rotation();
+    return pose;
 }
 
 }  // namespace cs

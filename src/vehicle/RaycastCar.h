@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/Math.h"
 #include "vehicle/VehicleController.h"
@@ -69,9 +70,14 @@ class RaycastCar : public Behaviour<RaycastCar, VehicleController> {
         Vec3 position;
         Quat rotation;  // the wheel's frame: axle along local x, rolling about it
         bool grounded = false;
+        Vec3 contact;  // where its ray met the ground, while grounded
+        Vec3 groundNormal{0, 1, 0};
+        float grip = 1.0f;  // 1 while the tyre holds; less the more it slides
     };
     // A wheel's world pose after the last physics step (the rest pose before the first one).
     WheelPose wheelPose(int index) const;
+    // Where the chassis box itself touches something solid after the last physics step.
+    std::optional<Vec3> chassisContact() const;
 
     void Awake() override;
     void Update() override;

@@ -85,6 +85,25 @@ TEST_F(DrawListTest, AMirroredPlacementIsDrawnInItsOwnGroup) {
     EXPECT_EQ(depthOf(list.mirrored()[0]), 6.0f);
 }
 
+// The coins spin on the spot by the view's turn; nothing else is turned.
+TEST_F(DrawListTest, CoinsTurnAboutTheirUprightAndNothingElseDoes) {
+    MeshRenderer& coin = box({0, 0, 5}, {1, 1, 0.2f});
+    coin.gameObject().setTag("Coins");
+    renderers.push_back(&coin);
+    renderers.push_back(&box({0, 0, 6}, {1, 1, 0.2f}));
+    DrawView turned = view;
+    turned.coinTurn = 3.14159265f / 2;
+    const CubeDrawList list = collect(turned);
+    ASSERT_EQ(list.solid().size(), 2u);
+    const CubeInstance& spun = list.solid()[0];
+    const CubeInstance& still = list.solid()[1];
+    EXPECT_NEAR(spun.model[0], 0.0f, 1e-5f) << "a quarter turn";
+    EXPECT_NEAR(std::abs(spun.model[2]), 0.2f, 1e-5f) << "its thin side now along its width";
+    EXPECT_NEAR(spun.model[13], 0.0f, 1e-5f) << "turned on the spot";
+    EXPECT_EQ(depthOf(spun), 5.0f);
+    EXPECT_EQ(still.model[0], 1.0f);
+}
+
 // Only the player's car, and what hangs under it, writes 0 (sharp) into the blur's mask, and
 // only while the blur is masked.
 TEST_F(DrawListTest, TheMaskKeepsOnlyThePlayersCarSharp) {

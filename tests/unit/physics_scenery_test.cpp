@@ -3,6 +3,8 @@
 // that comes or goes is added or taken out alone, without a rebuild of the world.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,25 @@ TEST_F(PhysicsSceneryTest, OnlyABodyThatComesOrGoesRebuildsTheWorld) {
     run(1);
     EXPECT_EQ(counter.rebuilds, 2);
     engine_.physics().removeAttachment(counter);
+}
+
+// A ray at the scenery says how far along it met a solid and the face's normal, passing bodies
+// and triggers; one that meets nothing finds nothing.
+TEST_F(PhysicsSceneryTest, ARayMeetsTheScenerysFaceAndPassesBodiesAndTriggers) {
+    GameObject& ramp = engine_.scenes().activeScene()->createObject("Ramp");
+    ramp.transform().setPosition({10, -3, 0});
+    ramp.transform().setRotation(Quat::axisAngle({0, 0, 1}, 30));
+    ramp.AddComponent<BoxCollider>().size = {8, 1, 8};
+    run(1);
+    const std::optional<PhysicsWorld::SceneryHit> hit =
+        engine_.physics().hitOnScenery({10, 5, 0}, {10, -15, 0});
+    ASSERT_TRUE(hit.has_value());
+    const float surface = -3.0f + 0.5f / std::cos(30.0f * 3.14159265f / 180.0f);
+    EXPECT_NEAR(hit->fraction, (5.0f - surface) / 20.0f, 1e-3f) << "past the car and to the ramp";
+    EXPECT_NEAR(hit->normal.x, -0.5f, 1e-3f);
+    EXPECT_NEAR(hit->normal.y, 0.866f, 1e-3f);
+    EXPECT_EQ(engine_.physics().castAtScenery({10, 5, 0}, {10, -15, 0}), hit->fraction);
+    EXPECT_FALSE(engine_.physics().hitOnScenery({0, 5, 0}, {0, -15, 0})) << "the gate is passed";
 }
 
 TEST(PhysicsSceneryFloorTest, ABoxLandsOnAFloorMovedUnderIt) {

@@ -5,6 +5,7 @@
 
 #include "app/desktop/render/GroundProbe.h"
 #include "app/desktop/render/WorldShaders.h"
+#include "engine/Physics.h"
 
 namespace cs {
 
@@ -23,6 +24,44 @@ void pushBlob(std::vector<float>& out, const BlobShape& blob) {
     for (const auto& corner : kCorners) {
         pushCorner(out, blob, corner[0], corner[1]);
     }
+}
+
+Vec3 unit(Vec3 v) {
+    const float length = v.length();
+    return length > 0.0f ? v * (1.0f / length) : Vec3{0, -1, 0};
+}
+
+// The physics world's scenery along the car's own down: the swept roads (loops, banks, pipes)
+// as well as the boxes, on whatever side of the car they lie.
+std::optional<GroundHit> sceneryUnder(const Mat4& car, const PhysicsWorld& scenery) {
+    const Vec3 centre = car.transformPoint({0, 0, 0});
+    const Vec3 down = unit(centre - car.transformPoint({0, 1, 0}));
+    const std::optional<PhysicsWorld::SceneryHit> hit =
+        scenery.hitOnScenery(centre, centre + down * kBlobReach);
+    if (!hit) {
+        return std::nullopt;
+    }
+    const Vec3 normal = dot(hit->normal, down) > 0.0f ? hit->normal * -1.0f : hit->normal;
+    if (dot(normal, down) > -0.3f) {
+        return std::nullopt;  // met edge on: a wall beside the car, not a floor under it
+    }
+    const float drop = hit->fraction * kBlobReach;
+    return GroundHit{centre + down * drop, normal, drop};
+}
+
+std::optional<BlobShape> blobFor(const Mat4& car, const CubeDrawList& list,
+                                 const PhysicsWorld* scenery) {
+    std::optional<GroundHit> ground =
+        scenery != nullptr ? sceneryUnder(car, *scenery) : std::nullopt;
+    const std::optional<BlobShape> onCubes = blobUnder(car, list.solid());
+    if (!ground) {
+        return onCubes;
+    }
+    const std::optional<BlobShape> onScenery = blobOn(car, *ground);
+    if (!onCubes || !onScenery) {
+        return onScenery ? onScenery : onCubes;
+    }
+    return onCubes->strength > onScenery->strength ? onCubes : onScenery;  // the nearer
 }
 
 }  // namespace
@@ -50,10 +89,11 @@ BlobShadows::~BlobShadows() {
 
 // Over the solid world, under the see-through one: the blob darkens what is drawn, keeps the
 // blur's mask in the alpha and writes no depth.
-void BlobShadows::draw(const CubeDrawList& list, const Mat4& viewProjection) {
+void BlobShadows::draw(const CubeDrawList& list, const Mat4& viewProjection,
+                       const PhysicsWorld* scenery) {
     vertices_.clear();
     for (const Mat4& car : list.cars()) {
-        if (const std::optional<BlobShape> blob = blobUnder(car, list.solid())) {
+        if (const std::optional<BlobShape> blob = blobFor(car, list, scenery)) {
             pushBlob(vertices_, *blob);
         }
     }

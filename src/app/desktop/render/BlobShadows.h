@@ -9,7 +9,11 @@
 
 namespace cs {
 
-// The soft dark blob on the ground under each car, drawn over the solid world.
+class PhysicsWorld;
+
+// The soft dark blob on the ground under each car, drawn over the solid world: on the nearest
+// of the cubes below it and the physics world's scenery along its own down (a loop's or a
+// pipe's road under a car upside down).
 class BlobShadows {
   public:
     BlobShadows();
@@ -17,7 +21,7 @@ class BlobShadows {
     BlobShadows(const BlobShadows&) = delete;
     BlobShadows& operator=(const BlobShadows&) = delete;
 
-    void draw(const CubeDrawList& list, const Mat4& viewProjection);
+    void draw(const CubeDrawList& list, const Mat4& viewProjection, const PhysicsWorld* scenery);
 
   private:
     void upload();

@@ -14,6 +14,7 @@ namespace {
 constexpr Color kGlass{0.12f, 0.16f, 0.22f, 1};
 constexpr Color kTyre{0.08f, 0.08f, 0.09f, 1};
 constexpr Color kHeadlight{1.0f, 0.95f, 0.75f, 1};
+constexpr float kDegrees = 180.0f / 3.14159265f;
 
 Color fixedPaintOf(PartPaint paint, const Material& material) {
     switch (paint) {
@@ -93,7 +94,10 @@ void CubeDrawList::clear() {
 }
 
 void CubeDrawList::add(const MeshRenderer& renderer, const DrawView& view) {
-    const Mat4 model = renderer.transform().localToWorld();
+    Mat4 model = renderer.transform().localToWorld();
+    if (view.coinTurn != 0.0f && renderer.gameObject().compareTag("Coins")) {
+        model = model * Mat4::rotation(Quat::axisAngle({0, 1, 0}, view.coinTurn * kDegrees));
+    }
     const bool car = renderer.mesh == "car";
     if (car && renderer.material->color.a >= 1.0f) {
         cars_.push_back(model);

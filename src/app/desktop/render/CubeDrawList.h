@@ -33,6 +33,7 @@ struct DrawView {
     float particleShare = 1.0f;  // of a particle mesh's puffs drawn
     // A solid cube, not a car's, whose half size over its distance is below this is left out.
     float smallestSize = 0.0f;
+    float coinTurn = 0.0f;  // radians the coins are turned about their upright
 };
 
 // The frame's cubes in the order they are drawn: the solid ones front to back (those placed as

@@ -8,7 +8,6 @@ namespace cs {
 
 namespace {
 
-constexpr float kBlobReach = 12.0f;      // a car higher above the ground than this casts none
 constexpr float kBlobStrength = 0.55f;   // the darkest a blob gets, right under a car
 constexpr float kBlobHalfWidth = 1.25f;  // in the car's own units: its body is 2 wide, 4.4 long
 constexpr float kBlobHalfLength = 2.6f;
@@ -105,21 +104,29 @@ std::optional<GroundHit> groundBelow(Vec3 from, std::span<const CubeInstance> cu
 }
 
 std::optional<BlobShape> blobUnder(const Mat4& car, std::span<const CubeInstance> cubes) {
-    const Vec3 centre = car.transformPoint({0, 0, 0});
-    const std::optional<GroundHit> ground = groundBelow(centre, cubes, kBlobReach);
+    const std::optional<GroundHit> ground =
+        groundBelow(car.transformPoint({0, 0, 0}), cubes, kBlobReach);
     if (!ground || ground->normal.y <= 0.2f) {
         return std::nullopt;
     }
-    const Vec3 n = ground->normal;
+    return blobOn(car, *ground);
+}
+
+std::optional<BlobShape> blobOn(const Mat4& car, const GroundHit& ground) {
+    const Vec3 centre = car.transformPoint({0, 0, 0});
+    const Vec3 n = ground.normal;
     const Vec3 forward = car.transformPoint({0, 0, 1}) - centre;
     const Vec3 across = car.transformPoint({1, 0, 0}) - centre;
+    if (ground.drop >= kBlobReach) {
+        return std::nullopt;
+    }
     const Vec3 along = unit(forward - n * dot(forward, n));
     const Vec3 side = cross(n, along);
     BlobShape blob;
-    blob.centre = ground->point + n * kAboveGround;
+    blob.centre = ground.point + n * kAboveGround;
     blob.side = side * (kBlobHalfWidth * across.length());
     blob.along = along * (kBlobHalfLength * forward.length());
-    blob.strength = kBlobStrength * (1.0f - ground->drop / kBlobReach);
+    blob.strength = kBlobStrength * (1.0f - ground.drop / kBlobReach);
     return blob;
 }
 

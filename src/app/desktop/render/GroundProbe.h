@@ -25,5 +25,9 @@ struct BlobShape {
     float strength;
 };
 std::optional<BlobShape> blobUnder(const Mat4& car, std::span<const CubeInstance> cubes);
+// The blob on ground already found under the car, `drop` below it: nothing when that is out of
+// reach.
+constexpr float kBlobReach = 12.0f;  // a car higher above the ground than this casts none
+std::optional<BlobShape> blobOn(const Mat4& car, const GroundHit& ground);
 
 }  // namespace cs

@@ -1,5 +1,7 @@
 #include "app/desktop/render/SurfaceShading.h"
 
+#include <string>
+
 #include "app/desktop/render/WorldShaders.h"
 
 namespace cs {
@@ -9,12 +11,13 @@ namespace {
 constexpr int kShadowUnit = 2;
 
 GlProgram programOf(Surface surface, bool shadowed) {
-    const char* vertex = surface == Surface::Cubes ? kCubeVertex : kTriangleVertex;
+    const std::string vertex =
+        withLighting(surface == Surface::Cubes ? kCubeVertex : kTriangleVertex);
     const char* fragment = surface == Surface::Cubes ? kCubeFragment : kTriangleFragment;
     if (!shadowed) {
-        return GlProgram(vertex, fragment);
+        return GlProgram(vertex.c_str(), fragment);
     }
-    return GlProgram(withShadows(vertex).c_str(), withShadows(fragment).c_str());
+    return GlProgram(withShadows(vertex.c_str()).c_str(), withShadows(fragment).c_str());
 }
 
 void setVec3(GLint location, Vec3 v) {

@@ -18,6 +18,8 @@ constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 constexpr float kNightBrightness = 0.5f;  // a sky darker than this is night: headlights on
 // The scenery's finer part, drawn only when the quality asks for it.
 constexpr std::string_view kSceneryDetailMesh = "scenery-detail";
+constexpr double kTurn = 6.283185307179586;
+constexpr double kCoinTurnRate = 1.5 * kTurn;  // radians a second
 
 int scaledSide(int side, float scale) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
@@ -55,12 +57,13 @@ bool WorldRenderer::draw(Engine& engine, int width, int height) {
     engine.rendering().screenWidth = width;
     engine.rendering().screenHeight = height;
     const Frame frame = planFrame(engine, width, height);
-    const View view = viewOf(engine, frame.camera,
-                             static_cast<float>(width) / static_cast<float>(height), frame.height);
+    View view = viewOf(engine, frame.camera, static_cast<float>(width) / static_cast<float>(height),
+                       frame.height);
     const bool mapped = frame.camera != nullptr && frame.quality->shadows == ShadowKind::Mapped;
     if (frame.camera != nullptr) {
         collect(engine, view, *frame.quality,
                 frame.offScreen && frame.smeared && maskKeepsPlayerSharp(engine));
+        runEffects(engine, view, frame, width, height);
     }
     if (mapped) {
         renderShadowMap(view);
@@ -96,6 +99,24 @@ WorldRenderer::Frame WorldRenderer::planFrame(Engine& engine, int width, int hei
         frame.height = height;
     }
     return frame;
+}
+
+// The effects start with the first driving camera's world (the menus never pay for them) and
+// go on through the race's other views; a shake nudges the picture drawn, not the camera.
+void WorldRenderer::runEffects(Engine& engine, View& view, const Frame& frame, int width,
+                               int height) {
+    if (!effects_ && !blursMotion(*frame.camera)) {
+        return;
+    }
+    if (!effects_) {
+        effects_ = std::make_unique<SceneEffects>();
+    }
+    effects_->update(engine, renderers_, list_.solid(), frame.quality->particleShare);
+    view.viewProjection = effects_->shake() * view.viewProjection;
+    const Transform& eye = frame.camera->transform();
+    effects_->build({view.eye, eye.rotation().rotate({1, 0, 0}), eye.rotation().rotate({0, 1, 0}),
+                     static_cast<float>(width) / static_cast<float>(height),
+                     blursMotion(*frame.camera)});
 }
 
 void WorldRenderer::bindScene(const Frame& frame) {
@@ -144,6 +165,7 @@ WorldRenderer::View WorldRenderer::viewOf(Engine& engine, const Camera* camera, 
     view.radiansPerPixel = 2.0f * std::tan(camera->fieldOfView * 0.5f * kDegreesToRadians) /
                            static_cast<float>(sceneHeight);
     view.lights = lightRigOf(engine, view.eye, view.sky, lights_);
+    view.scenery = &engine.physics();
     return view;
 }
 
@@ -155,30 +177,56 @@ void WorldRenderer::drawWorld(const View& view, bool mapped) {
     if (view.camera != nullptr) {
         drawSolid(view, mapped);
         if (!mapped) {
-            blobs_.draw(list_, view.viewProjection);
+            blobs_.draw(list_, view.viewProjection, view.scenery);
         }
+    }
+    const bool effects = view.camera != nullptr && effects_;
+    if (effects) {
+        effects_->drawOnGround(view.viewProjection);
     }
     sky_.draw(view.sky, view.viewProjection.inverse());
     if (view.camera != nullptr) {
         drawSeeThrough(view);
     }
+    if (effects) {
+        effects_->drawInAir(view.viewProjection);
+        effects_->drawOnScreen();
+    }
+}
+
+void WorldRenderer::followFrame(Engine& engine) {
+    const Camera* camera = activeCamera(engine);
+    if (!effects_ || camera == nullptr) {
+        return;
+    }
+    gatherRenderers(engine);
+    effects_->update(engine, renderers_, list_.solid(),
+                     renderQualityOf(engine.rendering().qualityLevel).particleShare);
+}
+
+void WorldRenderer::gatherRenderers(Engine& engine) {
+    renderers_.clear();
+    engine.scenes().forEachRoot(
+        [&](GameObject& root) { root.GetComponentsInChildren(renderers_, false); });
 }
 
 void WorldRenderer::collect(Engine& engine, const View& view, const RenderQuality& quality,
                             bool masked) {
-    renderers_.clear();
-    engine.scenes().forEachRoot(
-        [&](GameObject& root) { root.GetComponentsInChildren(renderers_, false); });
+    gatherRenderers(engine);
+    // The coins spin on the spot, a turn and a half a second.
+    const auto coinTurn =
+        static_cast<float>(std::fmod(engine.time().time() * kCoinTurnRate, kTurn));
     const DrawView seen{
         view.eye, view.forward,          &view.lights,
-        masked,   quality.particleShare, 0.5f * quality.smallestPixels * view.radiansPerPixel};
+        masked,   quality.particleShare, 0.5f * quality.smallestPixels * view.radiansPerPixel,
+        coinTurn};
     list_.clear();
     triangles_.clear();
     carModels_.clear();
     const bool night = view.sky.brightness < kNightBrightness;
     for (const MeshRenderer* renderer : renderers_) {
         if (!renderer->enabled() || renderer->material == nullptr ||
-            renderer->material->color.a <= 0.0f) {
+            renderer->material->color.a <= 0.0f || SceneEffects::drawsItself(*renderer)) {
             continue;
         }
         if (renderer->triangles) {

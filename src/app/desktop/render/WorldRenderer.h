@@ -13,6 +13,7 @@
 #include "app/desktop/render/MotionBlurPass.h"
 #include "app/desktop/render/MotionBlurSettings.h"
 #include "app/desktop/render/RenderQuality.h"
+#include "app/desktop/render/SceneEffects.h"
 #include "app/desktop/render/SceneLights.h"
 #include "app/desktop/render/SceneTarget.h"
 #include "app/desktop/render/ShadowMap.h"
@@ -27,6 +28,7 @@ namespace cs {
 class Engine;
 class Light;
 class MeshRenderer;
+class PhysicsWorld;
 
 // The 3D world through the highest enabled camera, at the quality setting's level: every
 // active mesh renderer as cubes in its material colour (one instanced draw for the solid ones,
@@ -46,6 +48,8 @@ class WorldRenderer {
 
     // True when a camera showed the world (not only the sky).
     bool draw(Engine& engine, int width, int height);
+    // A frame not drawn (a script runs ahead of the pictures): the effects follow it all the same.
+    void followFrame(Engine& engine);
 
   private:
     // What this frame is seen through and lit by.
@@ -59,6 +63,7 @@ class WorldRenderer {
         float radiansPerPixel = 0.0f;  // of the picture's height, near its middle
         SkyColours sky;
         LightRig lights;
+        const PhysicsWorld* scenery = nullptr;  // what the blob shadows lie on
     };
     // Where and how this frame's world is drawn.
     struct Frame {
@@ -76,6 +81,7 @@ class WorldRenderer {
     void bindScene(const Frame& frame);
     View viewOf(Engine& engine, const Camera* camera, float aspect, int sceneHeight);
     void drawWorld(const View& view, bool mapped);
+    void gatherRenderers(Engine& engine);
     void collect(Engine& engine, const View& view, const RenderQuality& quality, bool masked);
     void renderShadowMap(const View& view);
     void drawSolid(const View& view, bool mapped);
@@ -84,6 +90,7 @@ class WorldRenderer {
     SceneTarget& offScreenWorld();
     MotionBlurPass& blurPass();
     void scaleUp(int width, int height);
+    void runEffects(Engine& engine, View& view, const Frame& frame, int width, int height);
 
     SurfaceShading shading_{Surface::Cubes, false};
     SurfaceShading triangleShading_{Surface::Triangles, false};
@@ -95,6 +102,8 @@ class WorldRenderer {
     // race's): the menus never wait on the blur's shaders.
     std::unique_ptr<SceneTarget> offScreen_;
     std::unique_ptr<MotionBlurPass> blur_;
+    // Made for the first frame a driving camera shows.
+    std::unique_ptr<SceneEffects> effects_;
     // Made for the first frame at the high quality.
     struct Shadows {
         SurfaceShading shading{Surface::Cubes, true};

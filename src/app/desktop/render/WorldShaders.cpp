@@ -2,10 +2,39 @@
 
 namespace cs {
 
-// The sky's ambient, graded from the ground's below to the sky's above, and a softer fill from
-// the sun's other side; the sun's own light apart, for the shadow map to take away. The
-// cofactor matrix turns normals as the inverse transpose does, up to a scale (negative for a
-// mirrored placement).
+// The lighting both the cubes' and the triangles' vertex shaders share: the sky's ambient,
+// graded from the ground's below to the sky's above, and a softer fill from the sun's other
+// side; the sun's own light apart, for the shadow map to take away. The cofactor matrix turns
+// normals as the inverse transpose does, up to a scale (negative for a mirrored placement).
+// Shadow lookups are made a little off the face, so that a face does not shadow itself.
+const char* const kVertexLighting = R"(
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColour;
+const vec3 kTowardFill = normalize(vec3(-0.5, 0.3, 0.6));
+vec3 turnedNormal(mat3 m, vec3 normal) {
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    return normalize(cofactor * normal) * sign(dot(m[0], cross(m[1], m[2])));
+}
+vec3 skyLight(vec3 n) {
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    return light + uSunColour * (0.25 * max(dot(n, kTowardFill), 0.0));
+}
+vec3 sunLight(vec3 colour, vec3 n) {
+    return colour * uSunColour * max(dot(n, uTowardSun), 0.0);
+}
+#ifdef SHADOWED
+uniform mat4 uShadowMatrix;
+out vec3 vShadowAt;
+void placeShadowLookup(vec3 world, vec3 n) {
+    vShadowAt = (uShadowMatrix * vec4(world + n * 0.2, 1.0)).xyz * 0.5 + 0.5;
+}
+#else
+void placeShadowLookup(vec3 world, vec3 n) {}
+#endif
+)";
+
 const char* const kCubeVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -17,37 +46,21 @@ layout(location = 6) in vec4 aColour;
 layout(location = 7) in vec4 aFlags;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uTowardSun;
-uniform vec3 uSunColour;
 flat out vec4 vLit;
 flat out vec3 vSunLit;
 flat out vec4 vLampBase;
 flat out vec3 vNormal;
 out vec3 vFromEye;
-#ifdef SHADOWED
-uniform mat4 uShadowMatrix;
-out vec3 vShadowAt;
-#endif
-const vec3 kTowardFill = normalize(vec3(-0.5, 0.3, 0.6));
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    mat3 m = mat3(model);
-    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vec3 n = normalize(cofactor * aNormal) * sign(dot(m[0], cross(m[1], m[2])));
-    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    light += uSunColour * (0.25 * max(dot(n, kTowardFill), 0.0));
-    vLit = vec4(aColour.rgb * light, aColour.a);
-    vSunLit = aColour.rgb * uSunColour * max(dot(n, uTowardSun), 0.0);
+    vec3 n = turnedNormal(mat3(model), aNormal);
+    vLit = vec4(aColour.rgb * skyLight(n), aColour.a);
+    vSunLit = sunLight(aColour.rgb, n);
     vLampBase = vec4(aColour.rgb, aFlags.x);
     vNormal = n;
     vFromEye = world.xyz - uEye;
-#ifdef SHADOWED
-    // Looked up a little off the face, so that a face does not shadow itself.
-    vShadowAt = (uShadowMatrix * vec4(world.xyz + n * 0.2, 1.0)).xyz * 0.5 + 0.5;
-#endif
+    placeShadowLookup(world.xyz, n);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -122,10 +135,6 @@ layout(location = 2) in vec4 aColour;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uTowardSun;
-uniform vec3 uSunColour;
 uniform int uTwoSided;
 uniform vec3 uSlotColour[3];
 uniform float uSlotGlow[3];
@@ -138,22 +147,14 @@ uniform float uPointRange[4];
 out vec4 vLit;
 out vec3 vSunLit;
 out vec3 vFromEye;
-#ifdef SHADOWED
-uniform mat4 uShadowMatrix;
-out vec3 vShadowAt;
-#endif
-const vec3 kTowardFill = normalize(vec3(-0.5, 0.3, 0.6));
 const vec3 kGlowColour = vec3(1.0, 0.86, 0.56);
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    mat3 m = mat3(uModel);
-    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vec3 n = normalize(cofactor * aNormal) * sign(dot(m[0], cross(m[1], m[2])));
+    vec3 n = turnedNormal(mat3(uModel), aNormal);
     if (uTwoSided != 0 && dot(n, uEye - world.xyz) < 0.0) {
         n = -n;
     }
-    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    light += uSunColour * (0.25 * max(dot(n, kTowardFill), 0.0));
+    vec3 light = skyLight(n);
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLamp = uPointPosition[i] - world.xyz;
         float near = 1.0 - dot(toLamp, toLamp) / (uPointRange[i] * uPointRange[i]);
@@ -171,11 +172,9 @@ void main() {
     vec3 glowColour = slot >= 0 ? base : kGlowColour;
     float alpha = aColour.a < 0.75 ? 1.0 : aColour.a;
     vLit = vec4(mix(base * light, glowColour, glow), alpha * uMask);
-    vSunLit = base * uSunColour * (max(dot(n, uTowardSun), 0.0) * (1.0 - glow));
+    vSunLit = sunLight(base, n) * (1.0 - glow);
     vFromEye = world.xyz - uEye;
-#ifdef SHADOWED
-    vShadowAt = (uShadowMatrix * vec4(world.xyz + n * 0.2, 1.0)).xyz * 0.5 + 0.5;
-#endif
+    placeShadowLookup(world.xyz, n);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -210,10 +209,22 @@ void main() {
 }
 )";
 
-std::string withShadows(const char* source) {
+namespace {
+
+std::string afterVersion(const char* source, const char* lines) {
     const std::string text = source;
-    const std::size_t afterVersion = text.find('\n') + 1;
-    return text.substr(0, afterVersion) + "#define SHADOWED 1\n" + text.substr(afterVersion);
+    const std::size_t cut = text.find('\n') + 1;
+    return text.substr(0, cut) + lines + text.substr(cut);
+}
+
+}  // namespace
+
+std::string withShadows(const char* source) {
+    return afterVersion(source, "#define SHADOWED 1\n");
+}
+
+std::string withLighting(const char* source) {
+    return afterVersion(source, kVertexLighting);
 }
 
 // On the far plane a pixel's point moves linearly across the screen, so the view ray through

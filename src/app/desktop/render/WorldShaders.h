@@ -17,7 +17,10 @@ extern const char* const kTriangleFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowTriangleVertex;
 extern const char* const kShadowFragment;
-// A cube or triangle shader that also reads the sun's shadow map.
+// The cube and triangle vertex shaders with the lighting they share, which they are written
+// against; then, for either, the shader that also reads the sun's shadow map.
+extern const char* const kVertexLighting;
+std::string withLighting(const char* source);
 std::string withShadows(const char* source);
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

@@ -27,6 +27,7 @@ bool DesktopGame::scriptStep() {
     }
     feedScriptHands();
     const bool going = session_.frame();
+    world_.followFrame(session_.engine());
     latestShown_ = false;
     const Uint64 now = SDL_GetPerformanceCounter();
     const auto interval = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) /
