@@ -1,5 +1,7 @@
 #include "race/GhostCar.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/Engine.h"
@@ -72,6 +74,7 @@ void GhostCar::Start() {
 void GhostCar::buildModel(const GameObject& car) {
     if (GameObject* root = model.get()) {
         copyRenderers(car, *root, kAlpha);
+        root->GetComponentsInChildren(renderers_);
     }
 }
 
@@ -91,6 +94,7 @@ void GhostCar::LateUpdate() {
         const GhostPose pose = ghostPoseAt(*track_, now);
         shown->transform().setPosition(pose.position);
         shown->transform().setRotation(pose.rotation);
+        fadeNearThePlayer(pose.position);
     }
     watchGap(now, race->isWin, engine().time().deltaTime());
 }
@@ -118,15 +122,36 @@ void GhostCar::watchGap(float raceSeconds, bool finished, float dt) {
     }
 }
 
+void GhostCar::fadeNearThePlayer(Vec3 ghostAt) {
+    const GameObject* car = player_.get();
+    if (car == nullptr) {
+        return;
+    }
+    const float apart = (car->transform().position() - ghostAt).length();
+    const float alpha = kAlpha * std::clamp((apart - kGoneAt) / (kFadeFrom - kGoneAt), 0.0f, 1.0f);
+    if (alpha == shownAlpha_) {
+        return;
+    }
+    shownAlpha_ = alpha;
+    for (MeshRenderer* renderer : renderers_) {
+        renderer->material->color.a = alpha;
+        for (const auto& extra : renderer->extraMaterials) {
+            extra->color.a = alpha;
+        }
+    }
+}
+
 void GhostCar::showGap(float seconds) {
     Text* text = gap.get();
     if (text == nullptr) {
         return;
     }
     char line[24];
-    std::snprintf(line, sizeof line, "%+.1f s", static_cast<double>(seconds));
+    const bool level = std::abs(seconds) < 0.05f;  // shows as 0.0 either way
+    std::snprintf(line, sizeof line, level ? "%.1f s" : "%+.1f s",
+                  static_cast<double>(level ? 0.0f : seconds));
     text->text = line;
-    text->color = seconds < 0 ? kAhead : kBehind;
+    text->color = level ? kLevel : (seconds < 0 ? kAhead : kBehind);
     text->gameObject().SetActive(true);
     gapLeft_ = kGapSeconds;
 }

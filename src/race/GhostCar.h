@@ -18,9 +18,14 @@ class GhostCar : public Behaviour<GhostCar> {
     using Behaviour::Behaviour;
 
     static constexpr float kAlpha = 0.4f;
+    // Closer to the player's car than kFadeFrom metres the ghost fades, and is gone at kGoneAt:
+    // two cars drawn into each other read as neither.
+    static constexpr float kFadeFrom = 8.0f;
+    static constexpr float kGoneAt = 2.5f;
     static constexpr float kGapSeconds = 3.0f;
     static constexpr Color kAhead{0.3f, 0.95f, 0.4f, 1};
     static constexpr Color kBehind{1.0f, 0.3f, 0.25f, 1};
+    static constexpr Color kLevel{1.0f, 1.0f, 1.0f, 1};
 
     // Set in the scene: the model's object (the copy of the car goes under it) and the gap text.
     Ref<GameObject> model;
@@ -35,10 +40,13 @@ class GhostCar : public Behaviour<GhostCar> {
     void buildModel(const GameObject& car);
     void watchGap(float raceSeconds, bool finished, float dt);
     void showGap(float seconds);
+    void fadeNearThePlayer(Vec3 ghostAt);
 
     std::optional<GhostTrack> track_;
     Ref<GameObject> player_;
     std::vector<const GameObject*> checkpoints_;
+    std::vector<MeshRenderer*> renderers_;  // the copy's, whose alpha the fade sets
+    float shownAlpha_ = kAlpha;
     int passed_ = -1;
     bool introOver_ = false;
     bool finishSeen_ = false;

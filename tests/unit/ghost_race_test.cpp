@@ -2,6 +2,7 @@
 // at the checkpoints, and the player's own run is the same to the bit with the ghost on or off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -31,7 +32,18 @@ struct RaceSeen {
     bool ghostRacing = false;
     std::vector<Vec3> carPositions;  // every frame's
     std::vector<std::string> gaps;   // each gap as it was first shown
+    float mostGhostAlpha = -1;       // over the frames the ghost was shown; -1: never shown
 };
+
+float ghostAlpha(const GhostCar& ghost) {
+    const GameObject* model = ghost.model.get();
+    if (model == nullptr || !model->activeInHierarchy()) {
+        return -1;
+    }
+    std::vector<MeshRenderer*> renderers;
+    model->GetComponentsInChildren(renderers);
+    return renderers.empty() ? -1 : renderers.front()->material->color.a;
+}
 
 // GT level 1 on a game keeping its records in `folder`, driven by the autopilot or the novice.
 RaceSeen race(const std::filesystem::path& folder, bool autopilot, bool ghostOn) {
@@ -62,6 +74,9 @@ RaceSeen race(const std::filesystem::path& folder, bool autopilot, bool ghostOn)
         session.frame();
         seen.carPositions.push_back(car->transform().position());
         seen.finished = GamePlayController::instance(engine)->isWin;
+        if (ghost != nullptr) {
+            seen.mostGhostAlpha = std::max(seen.mostGhostAlpha, ghostAlpha(*ghost));
+        }
         const bool shown = gap != nullptr && gap->gameObject().activeInHierarchy();
         if (shown && !gapShown) {
             seen.gaps.push_back(gap->text);
@@ -99,6 +114,22 @@ TEST(GhostRaceTest, ARecordsGhostRacesTheNextRunWithoutTouchingIt) {
     for (const std::string& gap : on.gaps) {
         EXPECT_EQ(gap.front(), '+') << "the novice is slower than the autopilot: " << gap;
         EXPECT_EQ(std::string_view(gap).substr(gap.size() - 2), " s") << gap;
+    }
+    EXPECT_GT(on.mostGhostAlpha, 0.0f) << "the ghost was seen apart from the novice";
+}
+
+// The same run raced against its own ghost: the two cars are one all the way, so the ghost never
+// shows inside the player's car, and every gap reads level.
+TEST(GhostRaceTest, AGhostOnThePlayersCarFadesAndItsGapsReadLevel) {
+    const test::TempFolder folder("carstunts-ghost");
+    ASSERT_FALSE(folder.path().empty());
+    ASSERT_TRUE(race(folder.path(), true, true).finished);
+    const RaceSeen again = race(folder.path(), true, true);
+    ASSERT_TRUE(again.ghostRacing);
+    EXPECT_EQ(again.mostGhostAlpha, 0.0f);
+    ASSERT_GE(again.gaps.size(), 2u) << "a checkpoint and the finish";
+    for (const std::string& gap : again.gaps) {
+        EXPECT_EQ(gap, "0.0 s");
     }
 }
 
