@@ -5,6 +5,7 @@
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
 #include "garage/FactoryPaint.h"
+#include "scenes/SceneSky.h"
 #include "scenes/Scenes.h"
 
 namespace cs {
@@ -17,16 +18,7 @@ constexpr float kRowDepth = 6.5f;       // between the rows
 constexpr float kFloorHeight = -0.95f;  // under a parked car's collider box, where its wheels stand
 
 void addSky(Scene& scene) {
-    auto sky = std::make_shared<Material>();
-    sky->name = "SkyDay";
-    sky->shader = "Skybox/Gradient";
-    sky->color = {0.45f, 0.65f, 0.95f, 1};
-    scene.engine().rendering().skybox = sky;
-    GameObject& sun = scene.createObject("Sun");
-    sun.transform().setRotation(Quat::euler(50, -30, 0));
-    Light& light = sun.AddComponent<Light>();
-    light.type = LightType::Directional;
-    light.color = {1.0f, 0.96f, 0.88f, 1};
+    addDaySkyAndSun(scene);
     GameObject& floor = scene.createObject("Floor");
     floor.transform().setPosition({0, kFloorHeight - 0.5f, 0});
     floor.transform().setLocalScale({80, 1, 80});

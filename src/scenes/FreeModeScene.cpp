@@ -1,19 +1,13 @@
 #include "scenes/FreeModeScene.h"
+
 #include "engine/Scene.h"
 #include "race/freeModeController.h"
+#include "scenes/SceneSky.h"
 #include "scenes/Scenes.h"
 
 namespace cs {
 
 namespace {
-
-std::shared_ptr<Material> skyMaterial(std::string name, Color top) {
-    auto sky = std::make_shared<Material>();
-    sky->name = std::move(name);
-    sky->shader = "Skybox/Gradient";
-    sky->color = top;
-    return sky;
-}
 
 void setRewards(freeModeController& freeMode) {
     freeMode.giftApearTime = {30, 45, 60};

@@ -3,22 +3,11 @@
 #include "engine/Audio.h"
 #include "engine/Scene.h"
 #include "race/GamePlayController.h"
+#include "scenes/SceneSky.h"
 #include "scenes/Scenes.h"
 #include "services/Review.h"
 
 namespace cs {
-
-namespace {
-
-std::shared_ptr<Material> skyMaterial(std::string name, Color top) {
-    auto sky = std::make_shared<Material>();
-    sky->name = std::move(name);
-    sky->shader = "Skybox/Gradient";
-    sky->color = top;
-    return sky;
-}
-
-}  // namespace
 
 void buildRaceScene(Scene& scene, LevelSet set) {
     // Created first so every button can be bound to it; it wakes first too, when the whole

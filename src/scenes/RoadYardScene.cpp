@@ -4,6 +4,7 @@
 #include "engine/Physics.h"
 #include "engine/Rendering.h"
 #include "engine/Scene.h"
+#include "scenes/SceneSky.h"
 #include "scenes/Scenes.h"
 #include "scenes/levels/RoadLaying.h"
 #include "scenes/levels/TrackKit.h"
@@ -56,16 +57,7 @@ GameObject& addCar(Scene& scene, const LaidRoad& road) {
 }
 
 void addSurroundings(Scene& scene) {
-    auto sky = std::make_shared<Material>();
-    sky->name = "SkyDay";
-    sky->shader = "Skybox/Gradient";
-    sky->color = {0.45f, 0.65f, 0.95f, 1};
-    scene.engine().rendering().skybox = sky;
-    GameObject& sun = scene.createObject("Sun");
-    sun.transform().setRotation(Quat::euler(50, -30, 0));
-    Light& light = sun.AddComponent<Light>();
-    light.type = LightType::Directional;
-    light.color = {1.0f, 0.96f, 0.88f, 1};
+    addDaySkyAndSun(scene);
     GameObject& ground = scene.createObject("Ground");
     addSolidBox(ground, "Field", {{200, -30, 300}, Quat::identity(), {1600, 1, 1600}},
                 {0.32f, 0.5f, 0.3f, 1});

@@ -1,7 +1,7 @@
 // Passes when the showroom pictures FILE... show different cars: over the region where the car
 // stands (fractions of the picture: left, top, right, bottom), every two pictures differ in at
 // least a share of their pixels. The cars are all painted alike, so the shapes must differ.
-#include <stb/stb_image.h>
+#include "PngPicture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,29 +12,11 @@ namespace {
 constexpr int kChannelStep = 24;      // a pixel differs when a channel moves by more
 constexpr double kLeastShare = 0.01;  // of the region's pixels, for two cars to differ
 
-struct Picture {
-    const char* path = nullptr;
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> pixels;
-};
+using Picture = cs::test::PngPicture;
 
 struct Region {
     double left, top, right, bottom;
 };
-
-bool load(const char* path, Picture& picture) {
-    int channels = 0;
-    unsigned char* pixels = stbi_load(path, &picture.width, &picture.height, &channels, 3);
-    if (pixels == nullptr) {
-        std::fprintf(stderr, "%s: not a readable PNG (%s)\n", path, stbi_failure_reason());
-        return false;
-    }
-    picture.path = path;
-    picture.pixels.assign(pixels, pixels + static_cast<long>(picture.width) * picture.height * 3);
-    stbi_image_free(pixels);
-    return true;
-}
 
 bool differs(const unsigned char* a, const unsigned char* b) {
     for (int c = 0; c < 3; ++c) {
@@ -74,7 +56,7 @@ int main(int argc, char** argv) {
                         std::atof(argv[4])};
     std::vector<Picture> pictures(static_cast<std::size_t>(argc - kFirstFile));
     for (int i = kFirstFile; i < argc; ++i) {
-        if (!load(argv[i], pictures[static_cast<std::size_t>(i - kFirstFile)])) {
+        if (!cs::test::loadPng(argv[i], pictures[static_cast<std::size_t>(i - kFirstFile)])) {
             return 1;
         }
     }

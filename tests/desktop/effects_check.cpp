@@ -2,7 +2,7 @@
 // tail holds many pixels brighter than any it holds in the two pictures without the nitro (the
 // road, the grass and the red car are all far darker; the HUD is outside the region).
 //   effects_check PLAIN.png PLAIN-LATER.png WITH-FLAMES.png
-#include <stb/stb_image.h>
+#include "PngPicture.h"
 
 #include <cstdio>
 #include <vector>
@@ -13,22 +13,7 @@ constexpr int kBright = 215;     // of 255, in the brightest channel and on aver
 constexpr long kFewest = 150;    // bright pixels the flames make at least
 constexpr long kMostPlain = 10;  // and the pictures without them at most
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-};
-
-bool load(const char* path, Picture& out) {
-    int channels = 0;
-    unsigned char* pixels = stbi_load(path, &out.width, &out.height, &channels, 3);
-    if (pixels == nullptr) {
-        std::fprintf(stderr, "%s: not a readable PNG (%s)\n", path, stbi_failure_reason());
-        return false;
-    }
-    out.rgb.assign(pixels, pixels + static_cast<long>(out.width) * out.height * 3);
-    stbi_image_free(pixels);
-    return true;
-}
+using Picture = cs::test::PngPicture;
 
 // The glowing pixels in the middle of the screen's lower part, where the chase camera shows the
 // car's tail and the road just behind it (above the speed read-out).
@@ -38,7 +23,7 @@ long glowBehindTheCar(const char* path, const Picture& p) {
     long count = 0;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            const unsigned char* c = &p.rgb[(static_cast<long>(y) * p.width + x) * 3];
+            const unsigned char* c = &p.pixels[(static_cast<long>(y) * p.width + x) * 3];
             const int mean = (c[0] + c[1] + c[2]) / 3;
             count += mean >= kBright - 40 && (c[2] >= kBright || mean >= kBright) ? 1 : 0;
         }
@@ -55,7 +40,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     Picture plain, later, flames;
-    if (!load(argv[1], plain) || !load(argv[2], later) || !load(argv[3], flames)) {
+    if (!cs::test::loadPng(argv[1], plain) || !cs::test::loadPng(argv[2], later) ||
+        !cs::test::loadPng(argv[3], flames)) {
         return 1;
     }
     if (glowBehindTheCar(argv[1], plain) > kMostPlain ||

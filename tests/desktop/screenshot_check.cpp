@@ -2,7 +2,7 @@
 // (a window that showed nothing, or only its clear colour), and no two of them are the same
 // picture (a screen that never changed between two shots). `--with RRGGBB` also wants that
 // colour in every picture (a ring the window draws in it), `--without RRGGBB` wants it in none.
-#include <stb/stb_image.h>
+#include "PngPicture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,25 +11,7 @@
 
 namespace {
 
-struct Picture {
-    const char* path;
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> pixels;
-};
-
-bool load(const char* path, Picture& picture) {
-    int channels = 0;
-    unsigned char* pixels = stbi_load(path, &picture.width, &picture.height, &channels, 3);
-    if (pixels == nullptr) {
-        std::fprintf(stderr, "%s: not a readable PNG (%s)\n", path, stbi_failure_reason());
-        return false;
-    }
-    picture.path = path;
-    picture.pixels.assign(pixels, pixels + static_cast<long>(picture.width) * picture.height * 3);
-    stbi_image_free(pixels);
-    return true;
-}
+using Picture = cs::test::PngPicture;
 
 bool notFlat(const Picture& picture) {
     const auto count = static_cast<long>(picture.width) * picture.height;
@@ -101,7 +83,8 @@ int main(int argc, char** argv) {
     bool good = true;
     for (int i = first; i < argc; ++i) {
         Picture& picture = pictures[static_cast<std::size_t>(i - first)];
-        good = load(argv[i], picture) && notFlat(picture) && colourHolds(picture, colour) && good;
+        good = cs::test::loadPng(argv[i], picture) && notFlat(picture) &&
+               colourHolds(picture, colour) && good;
     }
     for (std::size_t i = 0; good && i < pictures.size(); ++i) {
         for (std::size_t j = i + 1; j < pictures.size(); ++j) {
