@@ -15,7 +15,9 @@ std::string watchedLevel(const Replay& run) {
 
 std::unique_ptr<DrivenRun> startWatchedRun(GameSession& game, const Replay& run) {
     std::ostringstream err;
-    std::unique_ptr<DrivenRun> driven = DrivenRun::start(replayedOptions(run), game.levels(), err);
+    DriveOptions options = replayedOptions(run);
+    options.drawsWorld = game.engine().rendering().drawsWorld;  // the scenery, as the game shows it
+    std::unique_ptr<DrivenRun> driven = DrivenRun::start(options, game.levels(), err);
     if (driven == nullptr) {
         std::string why = err.str();
         if (!why.empty() && why.back() == '\n') {
