@@ -27,38 +27,8 @@ SEED
 "$game" play --window 1280x720 --save "$save" --config "$config" >"$transcript" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-# Waits up to $2 seconds for a line of the transcript holding $1.
-await() {
-    tries=$(($2 * 10))
-    while ! grep -q "$1" "$transcript"; do
-        tries=$((tries - 1))
-        if [ "$tries" -le 0 ] || ! kill -0 "$pid" 2>/dev/null; then
-            echo "level-list-scroll: no \"$1\" in the transcript (screen in $work/failed.png)" >&2
-            import -window root "$work/failed.png" || true
-            exit 1
-        fi
-        sleep 0.1
-    done
-}
-# Waits up to $3 seconds for the window's pixel at $1,$2 to show a button's face (orange).
-await_button() {
-    tries=$(($3 * 2))
-    while ! import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
-        grep -q F28C1F; do
-        tries=$((tries - 1))
-        if [ "$tries" -le 0 ] || ! kill -0 "$pid" 2>/dev/null; then
-            echo "level-list-scroll: no button at $1,$2 (screen in $work/failed.png)" >&2
-            import -window root "$work/failed.png" || true
-            exit 1
-        fi
-        sleep 0.5
-    done
-}
-# A click at a point of the 1280x720 window.
-click() {
-    xdotool mousemove --sync "$1" "$2" click 1
-}
+name=level-list-scroll
+. "$(dirname "$0")/window-input.sh"
 
 await "store UnlockVehical1 " 30 # the main menu has started
 await_button 520 530 30         # its Play button, past the label
